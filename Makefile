@@ -1,0 +1,21 @@
+# Two commands for a newcomer: "make run" and "make test".
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup build run test clean
+
+setup:
+	@./scripts/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/demo && ../zahlomat
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,18 @@
+// The help panel and the focus rules that let the whole game be played with Enter.
+#include "app/TZahlomatF.h"
+
+void TZahlomatF::HilfeBBClick(QObject*)
+{
+    HilfeP->setVisible(HilfeP->isHidden());
+    if (!HilfeP->isHidden())
+        ui::requestFocus(HilfeBB);  // Enter on "Hilfe" hides the help again
+    else if (newB->isEnabled())
+        ui::requestFocus(newB);
+    else
+        ui::requestFocus(LoesungE);
+}
+
+void TZahlomatF::RechenartCB1Click(QObject*)
+{
+    ui::requestFocus(newB);
+}

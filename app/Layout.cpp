@@ -1,0 +1,178 @@
+// The window as it stands when it is created: every control with its parent,
+// geometry, colours, font, caption and state. Controls are created in their
+// stacking order (a later sibling lies on top), labels before the windowed
+// controls that share their parent, so that labels lie below them.
+#include <QGroupBox>
+#include <optional>
+
+#include "app/HilfeText.h"
+#include "app/ProgramIcon.h"
+#include "app/TZahlomatF.h"
+#include "ui/Look.h"
+
+using namespace ui::colors;
+using ui::Face;
+using ui::FontSpec;
+using ui::Style;
+
+namespace {
+
+template <class Control>
+Control* place(Control* control, int left, int top, int width, int height)
+{
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+ui::Panel* panel(QWidget* parent, QRect bounds, const QColor& colour)
+{
+    auto* p = place(new ui::Panel(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    ui::setColor(p, colour);
+    return p;
+}
+
+struct LabelLook {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::optional<FontSpec> font = {};
+    std::optional<QColor> background = {};  // else the parent's colour, following its changes
+    bool wordWrap = false;
+};
+
+ui::Label* label(QWidget* parent, QRect bounds, const QString& caption, const LabelLook& look = {})
+{
+    auto* l = place(new ui::Label(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    l->setCaption(caption);
+    l->setAlignment(look.alignment | Qt::AlignTop);
+    l->setWordWrap(look.wordWrap);
+    if (look.font)
+        ui::setFont(l, *look.font);
+    if (look.background)
+        ui::setColor(l, *look.background);
+    return l;
+}
+
+ui::PushButton* button(QWidget* parent, QRect bounds, const QString& caption)
+{
+    auto* b = place(new ui::PushButton(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    b->setText(caption);
+    return b;
+}
+
+ui::CheckBox* checkBox(QWidget* parent, QRect bounds, const QString& caption)
+{
+    auto* c = place(new ui::CheckBox(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    c->setText(caption);
+    c->setChecked(true);
+    return c;
+}
+
+ui::Memo* memo(QWidget* parent, QRect bounds, const QString& text, Qt::Alignment alignment, const FontSpec& font)
+{
+    auto* m = place(new ui::Memo(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    ui::setFont(m, font);
+    m->setAlignment(alignment);
+    m->setPlainText(text);
+    return m;
+}
+
+} // namespace
+
+void TZahlomatF::LayoutAufbauen()
+{
+    setWindowTitle(QStringLiteral("Zahlomat"));
+    move(19, 15);
+    resize(979, 675);
+    ui::setColor(this, clNavy);
+    ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
+
+    GrafikP = panel(this, {7, 6, 968, 666}, clBtnFace());
+    jpg = place(new ui::Image(GrafikP), 4, 3, 960, 660);
+    Ende2B = button(GrafikP, {800, 608, 153, 41}, QStringLiteral("Programmende"));
+    ui::setFont(Ende2B, {Face::TimesNewRoman, 19, clBlack, Style::Bold});
+    Ende2B->hide();
+    jpgTitelP = panel(GrafikP, {800, 616, 153, 33}, clSilver);
+    jpgTitelP->setCaption(QStringLiteral("jpgTitel"));
+    ui::setFont(jpgTitelP, {Face::Arial, 16, clBlack});
+    jpgTitelP->hide();
+
+    ArbeitsP = panel(this, {207, 140, 552, 386}, clNavy);
+    const FontSpec small13{Face::TimesNewRoman, 13, clSilver};
+    const FontSpec small12{Face::TimesNewRoman, 12, clSilver};
+    versionsL = label(ArbeitsP, {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});
+    PlusL = label(ArbeitsP, {16, 32, 57, 27}, QStringLiteral("0"),
+                  {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clGreen, Style::Bold}, clBtnFace()});
+    ErfolgeL = label(ArbeitsP, {16, 64, 57, 19}, QStringLiteral("Erfolge"), {Qt::AlignHCenter, small12});
+    MorvexL = label(ArbeitsP, {472, 8, 57, 15}, QStringLiteral("Morvex"), {Qt::AlignHCenter, small13});
+    AnzahlL = label(ArbeitsP, {472, 32, 57, 25}, QStringLiteral("0"),
+                    {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clMaroon, Style::Bold}, clBtnFace()});
+    VersucheL = label(ArbeitsP, {472, 64, 57, 19}, QStringLiteral("Versuche"), {Qt::AlignHCenter, small12});
+
+    AufgabenP = panel(ArbeitsP, {40, 96, 473, 225}, clGreen);
+    AufgabeL = label(AufgabenP, {32, 8, 409, 105}, QStringLiteral("Test"),
+                     {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 96, clYellow, Style::Bold}, clNavy, true});
+    KorrekturL = label(AufgabenP, {224, 128, 209, 73}, QString(),
+                       {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite});
+    KorrekturL->hide();
+    ErgebnisL = label(AufgabenP, {40, 120, 169, 81}, QString(), {Qt::AlignLeft, std::nullopt, clWhite});
+    ZeitL = label(AufgabenP, {24, 209, 425, 16}, QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"),
+                  {Qt::AlignLeft, FontSpec{Face::ArialBlack, 21, clRed}, clLime});
+    LoesungE = place(new ui::Edit(AufgabenP), 48, 128, 153, 65);
+    ui::setFont(LoesungE, {Face::TimesNewRoman, 64, clNavy});
+
+    SchlussP = panel(ArbeitsP, {24, 96, 497, 225}, clRed);
+    SchlussxL = label(SchlussP, {88, 16, 329, 161},
+                      QStringLiteral("Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
+                      {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true});
+    SchlussP->hide();
+
+    newB = button(ArbeitsP, {24, 328, 113, 49}, QStringLiteral("neue Aufgabe"));
+    CheckB = button(ArbeitsP, {152, 328, 113, 49}, QStringLiteral("Check"));
+    CheckB->setEnabled(false);
+    EndeB = button(ArbeitsP, {408, 328, 113, 49}, QStringLiteral("Ende"));
+
+    VorgabenP = panel(ArbeitsP, {24, 96, 497, 225}, orange);
+    ui::setFont(VorgabenP, {Face::Arial, 21, clYellow});
+    ZahlbereichsL = label(VorgabenP, {16, 24, 209, 24}, QStringLiteral("Zahlbereich bis etwa..."));
+    TempoL = label(VorgabenP, {20, 136, 77, 33}, QStringLiteral("Tempo:"));
+    RechenartenGB = place(new QGroupBox(QStringLiteral("Rechenarten"), VorgabenP), 248, 24, 225, 177);
+    RechenartCB1 = checkBox(RechenartenGB, {16, 40, 185, 17}, QStringLiteral("+ (Addition)"));
+    RechenartCB2 = checkBox(RechenartenGB, {16, 72, 185, 17}, QStringLiteral("- (Subtraktion)"));
+    RechenartCB3 = checkBox(RechenartenGB, {16, 104, 185, 17}, QStringLiteral("(Multiplikation)"));
+    RechenartCB4 = checkBox(RechenartenGB, {16, 136, 185, 17}, QStringLiteral(": (Division)"));
+    const FontSpec memoFont{Face::Arial, 48, clRed};
+    MaxM = memo(VorgabenP, {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
+    UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200), 185, 56, 25, 57);
+    TempoM = memo(VorgabenP, {120, 136, 65, 57}, QStringLiteral("2"), Qt::AlignHCenter, memoFont);
+    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2), 185, 136, 25, 57);
+
+    HilfeBB = button(ArbeitsP, {280, 328, 113, 49}, QStringLiteral("Hilfe"));
+    HilfeBB->setIcon(helpGlyph());
+    HilfeBB->setLayoutDirection(Qt::RightToLeft);  // the glyph stands right of the caption
+
+    HilfeP = panel(ArbeitsP, {24, 96, 497, 225}, clGreen);
+    HilfeM = memo(HilfeP, {8, 8, 481, 209}, hilfeText(), Qt::AlignLeft,
+                  {Face::TimesNewRoman, 16, clYellow, Style::Bold});
+    HilfeM->setFrameStyle(QFrame::Box | QFrame::Plain);
+    HilfeM->setLineWidth(1);
+    HilfeM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        QPalette palette = HilfeM->palette();
+        palette.setColor(QPalette::Base, clGreen);
+        HilfeM->setPalette(palette);
+    }
+    HilfeP->hide();
+
+    TitelP = panel(ArbeitsP, {88, 8, 369, 73}, clGreen);
+    TitelP->setCaption(QStringLiteral("TitelP"));
+    ui::setFont(TitelP, {Face::TimesNewRoman, 48, clYellow, Style::BoldItalic});
+    Titel2L = label(TitelP, {0, 16, 369, 54}, QStringLiteral("* Zahlomat *"), {Qt::AlignHCenter});
+    Titel1L = label(TitelP, {16, 2, 337, 22}, QStringLiteral("Haldenau-Ribbacher"),
+                    {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clYellow, Style::BoldItalic}});
+
+    Timer1 = new ui::PeriodicTimer(this, 1000);
+
+    QWidget* const tabChain[] = {LoesungE, newB, CheckB, EndeB, RechenartCB1, RechenartCB2, RechenartCB3,
+                                 RechenartCB4, MaxM, TempoM, HilfeBB, HilfeM, Ende2B};
+    for (std::size_t i = 1; i < std::size(tabChain); ++i)
+        QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
+}

@@ -1,0 +1,132 @@
+#include "app/TZahlomatF.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "app/ProgramIcon.h"
+#include "ui/Application.h"
+
+TZahlomatF::TZahlomatF(Dienste dienste)
+    : sound_(dienste.sound)
+    , reporter_(dienste.reporter)
+{
+    if (!sound_) {
+        ownSound_ = std::make_unique<ui::DesktopSound>();
+        sound_ = ownSound_.get();
+    }
+    if (!reporter_) {
+        ownReporter_ = std::make_unique<ui::ErrorBox>(this, ui::applicationTitle(QCoreApplication::applicationFilePath()));
+        reporter_ = ownReporter_.get();
+    }
+    LayoutAufbauen();
+    setWindowIcon(programIcon());
+    HandlerVerbinden();
+    qApp->installEventFilter(this);
+    Timer1->setEnabled(true);
+    guarded([this] { FormCreate(this); });
+}
+
+TZahlomatF::~TZahlomatF() = default;
+
+void TZahlomatF::guarded(const std::function<void()>& handler)
+{
+    ui::runGuarded(*reporter_, handler);
+}
+
+void TZahlomatF::HandlerVerbinden()
+{
+    const auto bind = [this](auto* sender, auto signal, void (TZahlomatF::*handler)(QObject*)) {
+        connect(sender, signal, this, [this, sender, handler] { guarded([&] { (this->*handler)(sender); }); });
+    };
+    bind(newB, &QPushButton::clicked, &TZahlomatF::newBClick);
+    bind(CheckB, &QPushButton::clicked, &TZahlomatF::CheckBClick);
+    bind(EndeB, &QPushButton::clicked, &TZahlomatF::EndeBClick);
+    bind(Ende2B, &QPushButton::clicked, &TZahlomatF::Ende2BClick);
+    bind(HilfeBB, &QPushButton::clicked, &TZahlomatF::HilfeBBClick);
+    bind(HilfeP, &ui::Panel::clicked, &TZahlomatF::HilfeBBClick);
+    bind(HilfeM, &ui::Memo::clicked, &TZahlomatF::HilfeBBClick);
+    for (ui::CheckBox* box : {RechenartCB1, RechenartCB2, RechenartCB3, RechenartCB4})
+        bind(box, &QCheckBox::toggled, &TZahlomatF::RechenartCB1Click);
+    bind(Timer1, &ui::PeriodicTimer::tick, &TZahlomatF::Timer1Timer);
+    connect(LoesungE, &ui::Edit::keyDown, this, [this](unsigned short& key, Qt::KeyboardModifiers shift) {
+        guarded([&] { LoesungEKeyDown(LoesungE, key, shift); });
+    });
+}
+
+void TZahlomatF::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    // Without a window manager nobody activates the window; ask for it, so
+    // that the keyboard reaches it. The activation handler runs right after
+    // the window is first shown, whether or not the activation arrives.
+    activateWindow();
+    QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(this); }); });
+}
+
+bool TZahlomatF::keepsFocus(const QWidget* focused) const
+{
+    // Qt hands the focus on when the focused control is disabled or hidden;
+    // here it stays where it is until a handler, the mouse or Tab moves it.
+    return focused && !(focused->isEnabled() && focused->isVisibleTo(this));
+}
+
+bool TZahlomatF::focusNextPrevChild(bool next)
+{
+    if (keepsFocus(focusWidget()))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool TZahlomatF::eventFilter(QObject* watched, QEvent* event)
+{
+    // Tab still moves on from a control that kept the focus while disabled.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this && keepsFocus(focusWidget())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            QWidget::focusNextPrevChild(!back);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TZahlomatF::FormCreate(QObject*)
+{
+    Zufall.randomize();
+    FotosSuchen();
+    AufgabeL->setCaption(QString());
+    CheckB->setEnabled(false);
+    Spiel.Erfolge = 0;
+    Spiel.Versuche = 0;
+    Spiel.Stufe = 0;
+}
+
+void TZahlomatF::FormActivate(QObject*)
+{
+    ui::requestFocus(newB);
+    Spiel.ZeitLaeuft = false;
+    SchlussP->hide();
+    versionsL->setCaption(QStringLiteral("v 1.3"));
+    RechenartCB3->setText(QStringLiteral("· ") + RechenartCB3->text());
+    FotoLaden();
+    LogosLaden();
+    KachelnAnlegen();
+}
+
+void TZahlomatF::EndeBClick(QObject*)
+{
+    close();
+}
+
+void TZahlomatF::Ende2BClick(QObject*)
+{
+    close();
+}

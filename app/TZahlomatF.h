@@ -1,0 +1,140 @@
+#pragma once
+// The one window of Zahlomat. It holds every control and every handler; the
+// handlers live in the folder of their subsystem (exercise/, board/, clock/),
+// the rules they follow beside them as free functions.
+//
+//   TZahlomatF ZahlomatF;   // builds the window and runs FormCreate
+//   ZahlomatF.show();       // the first show runs FormActivate once
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "board/Fotos.h"
+#include "board/Kacheln.h"
+#include "exercise/Spielstand.h"
+#include "ui/Controls.h"
+#include "ui/ErrorBox.h"
+#include "ui/PeriodicTimer.h"
+#include "ui/Pictures.h"
+#include "ui/Random.h"
+#include "ui/Sound.h"
+
+class QGroupBox;
+
+// What the window uses of the world outside; a test passes fakes.
+struct Dienste {
+    ui::Sound* sound = nullptr;             // the desktop's beeps when not given
+    ui::ErrorReporter* reporter = nullptr;  // the standard error box when not given
+};
+
+class TZahlomatF : public QWidget {
+    Q_OBJECT
+public:
+    explicit TZahlomatF(Dienste dienste = {});
+    ~TZahlomatF() override;
+
+    ui::Panel* ArbeitsP = nullptr;
+    ui::Label* PlusL = nullptr;
+    ui::Label* ErfolgeL = nullptr;
+    ui::Label* AnzahlL = nullptr;
+    ui::Label* VersucheL = nullptr;
+    ui::Panel* SchlussP = nullptr;
+    ui::Label* SchlussxL = nullptr;
+    ui::Panel* AufgabenP = nullptr;
+    ui::Label* AufgabeL = nullptr;
+    ui::Label* KorrekturL = nullptr;
+    ui::Edit* LoesungE = nullptr;
+    ui::PushButton* newB = nullptr;
+    ui::PushButton* CheckB = nullptr;
+    ui::PushButton* EndeB = nullptr;
+    ui::Panel* GrafikP = nullptr;
+    ui::PushButton* Ende2B = nullptr;
+    ui::Image* jpg = nullptr;
+    ui::Label* ErgebnisL = nullptr;
+    ui::Panel* VorgabenP = nullptr;
+    QGroupBox* RechenartenGB = nullptr;
+    ui::CheckBox* RechenartCB1 = nullptr;
+    ui::CheckBox* RechenartCB2 = nullptr;
+    ui::CheckBox* RechenartCB3 = nullptr;
+    ui::CheckBox* RechenartCB4 = nullptr;
+    ui::PeriodicTimer* Timer1 = nullptr;
+    ui::UpDown* UpDown1 = nullptr;
+    ui::Label* ZahlbereichsL = nullptr;
+    ui::Memo* MaxM = nullptr;
+    ui::PushButton* HilfeBB = nullptr;
+    ui::Panel* HilfeP = nullptr;
+    ui::Memo* HilfeM = nullptr;
+    ui::Panel* TitelP = nullptr;
+    ui::Label* Titel2L = nullptr;
+    ui::Label* Titel1L = nullptr;
+    ui::Memo* TempoM = nullptr;
+    ui::UpDown* UpDown2 = nullptr;
+    ui::Label* TempoL = nullptr;
+    ui::Label* ZeitL = nullptr;
+    ui::Label* versionsL = nullptr;
+    ui::Label* MorvexL = nullptr;
+    ui::Panel* jpgTitelP = nullptr;
+
+    // Life cycle and help (app/)
+    void FormCreate(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void EndeBClick(QObject* Sender);
+    void Ende2BClick(QObject* Sender);
+    void HilfeBBClick(QObject* Sender);
+    void RechenartCB1Click(QObject* Sender);
+
+    // Exercises (exercise/)
+    void VorgabenUebernehmen();
+    void newBClick(QObject* Sender);
+    void CheckBClick(QObject* Sender);
+    void LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::KeyboardModifiers Shift);
+
+    // Picture board (board/)
+    void FotosSuchen();
+    void FotoLaden();
+    void LogosLaden();
+    void KachelnAnlegen();
+    std::uint8_t KachelnZaehlen() const;
+    int ZufallsKachel();
+    void KachelWechsel(bool Erfolg);
+    void KachelBeschriften(std::uint8_t Nr);
+    void AlleKachelnBeschriften();
+
+    // Clock and finale (clock/)
+    void Timer1Timer(QObject* Sender);
+    void SpielEnde();
+
+    exercise::Spielstand Spiel;
+    ui::Random Zufall;
+    std::array<ui::Panel*, 36> Kacheln{};
+    std::array<ui::PaintBox*, 36> KachelBilder{};
+    std::array<board::FotoEintrag, board::MaxFotos + 1> Fotos{};  // used from index 1
+    int FotoAnzahl = 0;
+    int FotoNr = 0;
+    QImage Bild1;
+    QImage Bild2;
+
+    bool isActivated() const { return activated_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LayoutAufbauen();
+    void HandlerVerbinden();
+    void guarded(const std::function<void()>& handler);
+    void FinaleSchritt();
+    QImage geladenOderGemeldet(const ui::LoadedPicture& bild, const QByteArray& name);
+    bool keepsFocus(const QWidget* focused) const;
+    board::Sichtbar gezeigteKacheln() const;
+
+    std::unique_ptr<ui::Sound> ownSound_;
+    std::unique_ptr<ui::ErrorReporter> ownReporter_;
+    ui::Sound* sound_ = nullptr;
+    ui::ErrorReporter* reporter_ = nullptr;
+    bool activated_ = false;
+};

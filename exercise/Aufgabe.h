@@ -1,0 +1,41 @@
+#pragma once
+// The task generator's rules: the span that grows with the level, the
+// numbers of each kind of task, the task text and the pace of the stars.
+#include <QString>
+#include <cstdint>
+
+#include "exercise/Spielstand.h"
+#include "exercise/Vorgaben.h"
+#include "ui/Random.h"
+
+namespace exercise {
+
+struct Aufgabe {
+    std::int32_t Zahl1 = 0;
+    std::int32_t Zahl2 = 0;
+    std::int32_t Ergebnis = 0;
+};
+
+// Draws until a ticked kind comes up, so each ticked kind is equally likely.
+// With none ticked (possible only before the settings are taken) it is addition.
+Art rechenartZiehen(const Angekreuzt& angekreuzt, ui::Random& zufall);
+
+// n = (stufe + 11) * obergrenze / 20, rounded once, a tie to the even neighbour.
+std::int32_t spanne(std::uint8_t stufe, std::int32_t obergrenze);
+// The integer nearest to the square root of n.
+std::int32_t wurzel(std::int32_t n);
+
+// The draws for the kind, in their order.
+Aufgabe zahlenZiehen(Art art, std::int32_t n, ui::Random& zufall);
+
+// " + ", " - ", " · ", " : ".
+QString zeichenText(Art art);
+QString aufgabenText(Art art, const Aufgabe& aufgabe);
+
+// q = tempo * ((tempo + 2) div 3).
+std::int32_t tempoFaktor(std::int32_t tempo);
+// Ticks per star: the sum of the task's three numbers over q, rounded, at
+// least 6. With tempo 0 the previous pace stays, raised to 6.
+std::int32_t sternTakt(const Aufgabe& aufgabe, std::int32_t tempo, std::int32_t bisher);
+
+} // namespace exercise

@@ -1,0 +1,28 @@
+#pragma once
+// The game state: one instance for the life of the window, from the first
+// task to the end of the game. Nothing of it is saved.
+#include <QString>
+#include <cstdint>
+
+namespace exercise {
+
+enum class Art : std::uint8_t { Addition = 0, Subtraktion = 1, Multiplikation = 2, Division = 3 };
+
+struct Spielstand {
+    Art Rechenart = Art::Addition;
+    std::uint8_t Erfolge = 0;   // right answers, wraps from 255 to 0
+    std::uint8_t Versuche = 0;  // checks, wraps from 255 to 0
+    std::uint8_t Stufe = 0;     // Versuche div 3 at the last task
+    std::int32_t Zahl1 = 0;
+    std::int32_t Zahl2 = 0;
+    std::int32_t Ergebnis = 0;
+    std::int32_t Obergrenze = 0;
+    std::int32_t Tempo = 0;     // 0: no time limit
+    std::int32_t SternTakt = 0; // ticks per star
+    bool ZeitLaeuft = false;
+    bool Richtig = false;
+    std::int32_t Ticks = 0;
+    QString TypenText;
+};
+
+} // namespace exercise

@@ -1,0 +1,12 @@
+// Zahlomat: a German arithmetic trainer for children. Takes no arguments;
+// it reads its photos, titles and logos from the current folder.
+#include "app/TZahlomatF.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv)
+{
+    ui::Application application(argc, argv);
+    TZahlomatF ZahlomatF;
+    ZahlomatF.show();
+    return application.exec();
+}

@@ -1,0 +1,272 @@
+#include "ui/Controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include "ui/Numbers.h"
+
+namespace ui {
+
+bool requestFocus(QWidget* control)
+{
+    if (!control->isEnabled() || !control->isVisibleTo(control->window()))
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+namespace {
+QString shownText(QString caption)
+{
+    return caption.replace(u'\r', u'\n');
+}
+} // namespace
+
+Panel::Panel(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+}
+
+void Panel::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    // One line, centred: a caption wider than the panel is cut off at both ends.
+    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setText(shownText(caption));
+}
+
+bool isPlainEnter(const QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return enter && !(event->modifiers() & chords);
+}
+
+PushButton::PushButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isPlainEnter(event)) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+CheckBox::CheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+}
+
+Edit::Edit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void Edit::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    unsigned short key = enter ? 13 : static_cast<unsigned short>(event->key() & 0xFFFF);
+    emit keyDown(key, event->modifiers());
+    if (enter) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+Memo::Memo(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void Memo::setAlignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+QString Memo::firstShownLine() const
+{
+    const QString text = document()->firstBlock().text();
+    QTextLayout layout(text, document()->defaultFont());
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(wordWrapMode());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(contentsRect().width() - 2 * document()->documentMargin());
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+    return text.mid(line.textStart(), line.textLength());
+}
+
+void Memo::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void Memo::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+        && viewport()->rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+UpDown::UpDown(QWidget* parent, Memo* associate, int min, int max, int position)
+    : QWidget(parent)
+    , associate_(associate)
+    , min_(min)
+    , max_(max)
+    , position_(position)
+    , up_(new QToolButton(this))
+    , down_(new QToolButton(this))
+{
+    for (QToolButton* button : {up_, down_}) {
+        // The arrows keep the system's colours, not the panel's font colour.
+        button->setPalette(QPalette());
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+    }
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+    associate_->installEventFilter(this);
+    associate_->setPlainText(IntToStr(position_));
+}
+
+void UpDown::step(int delta)
+{
+    // A number typed into the memo is where the step starts from.
+    const int typed = StrToIntDef(associate_->toPlainText(), position_);
+    const int from = std::clamp(typed, min_, max_);
+    position_ = std::clamp(from + delta, min_, max_);
+    associate_->setPlainText(IntToStr(position_));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+Image::Image(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void Image::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void PaintBox::draw(const QImage& bitmap, QPoint at)
+{
+    bitmap_ = bitmap;
+    at_ = at;
+    update();
+}
+
+void PaintBox::clear()
+{
+    if (bitmap_.isNull())
+        return;
+    bitmap_ = QImage();
+    update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    if (bitmap_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(at_, bitmap_);
+}
+
+} // namespace ui

@@ -1,0 +1,160 @@
+#pragma once
+// The controls of the window, thin over Qt's widgets, with the toolkit
+// behaviour the game relies on: captions where "\r" breaks the line and that
+// are always plain text, Enter on a focused button clicks it, a check box
+// reports every change of its tick, a memo reads its first line as shown,
+// a spinner writes its position into the memo it is bound to.
+#include <QCheckBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class QToolButton;
+
+namespace ui {
+
+// Focus goes only to a control that is visible and enabled, itself and
+// through its parents; any other request is ignored.
+bool requestFocus(QWidget* control);
+
+// A panel: raised one-pixel bevel, its colour, and its caption centred on one line.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+private:
+    QString caption_;
+};
+
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Enter without Shift, Ctrl or Alt; the keypad's Enter counts like Return.
+bool isPlainEnter(const QKeyEvent* event);
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent);
+};
+
+// The single-line edit field; keyDown carries the virtual key code (Enter is 13).
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit Edit(QWidget* parent);
+
+signals:
+    void keyDown(unsigned short& key, Qt::KeyboardModifiers shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget* parent);
+    void setAlignment(Qt::Alignment alignment);
+    // The first line as the memo shows it: a wrapped line counts as several.
+    QString firstShownLine() const;
+
+signals:
+    // A press and release of the left button inside the text area.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// An up-down spinner bound to a memo: steps by 1 within its range, no
+// wrap-around, and writes the position as the memo's whole text. The arrow
+// keys step it while the memo has the focus.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    UpDown(QWidget* parent, Memo* associate, int min, int max, int position);
+    int position() const { return position_; }
+    void step(int delta);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Memo* associate_;
+    int min_;
+    int max_;
+    int position_;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+// Shows a picture at its own size with its top-left corner at the control's,
+// cut off at the edges; where it does not reach, the parent shows through.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent);
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// A drawing area that paints nothing of its own but the one bitmap drawn on it.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent);
+    void draw(const QImage& bitmap, QPoint at);
+    void clear();
+    const QImage& drawn() const { return bitmap_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage bitmap_;
+    QPoint at_;
+};
+
+} // namespace ui
