@@ -6,7 +6,7 @@
 
 namespace exercise {
 
-Art rechenartZiehen(const Angekreuzt& angekreuzt, ui::Random& zufall)
+Art rechenartZiehen(const Angekreuzt& angekreuzt, const Ziehung& zufall)
 {
     if (std::none_of(angekreuzt.begin(), angekreuzt.end(), [](bool b) { return b; }))
         return Art::Addition;
@@ -31,7 +31,7 @@ std::int32_t wurzel(std::int32_t n)
     return m;
 }
 
-Aufgabe zahlenZiehen(Art art, std::int32_t n, ui::Random& zufall)
+Aufgabe zahlenZiehen(Art art, std::int32_t n, const Ziehung& zufall)
 {
     Aufgabe a;
     switch (art) {

@@ -3,12 +3,15 @@
 // numbers of each kind of task, the task text and the pace of the stars.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "exercise/Spielstand.h"
 #include "exercise/Vorgaben.h"
-#include "ui/Random.h"
 
 namespace exercise {
+
+// Random(k): a uniform integer from 0 to k - 1, Random(0) is 0.
+using Ziehung = std::function<int(int)>;
 
 struct Aufgabe {
     std::int32_t Zahl1 = 0;
@@ -18,7 +21,7 @@ struct Aufgabe {
 
 // Draws until a ticked kind comes up, so each ticked kind is equally likely.
 // With none ticked (possible only before the settings are taken) it is addition.
-Art rechenartZiehen(const Angekreuzt& angekreuzt, ui::Random& zufall);
+Art rechenartZiehen(const Angekreuzt& angekreuzt, const Ziehung& zufall);
 
 // n = (stufe + 11) * obergrenze / 20, rounded once, a tie to the even neighbour.
 std::int32_t spanne(std::uint8_t stufe, std::int32_t obergrenze);
@@ -26,7 +29,7 @@ std::int32_t spanne(std::uint8_t stufe, std::int32_t obergrenze);
 std::int32_t wurzel(std::int32_t n);
 
 // The draws for the kind, in their order.
-Aufgabe zahlenZiehen(Art art, std::int32_t n, ui::Random& zufall);
+Aufgabe zahlenZiehen(Art art, std::int32_t n, const Ziehung& zufall);
 
 // " + ", " - ", " · ", " : ".
 QString zeichenText(Art art);

@@ -5,6 +5,7 @@
 
 void TZahlomatF::newBClick(QObject*)
 {
+    const exercise::Ziehung zufall = [this](int k) { return Zufall(k); };
     HilfeP->hide();
     if (Spiel.Versuche == 0)
         VorgabenUebernehmen();
@@ -17,10 +18,10 @@ void TZahlomatF::newBClick(QObject*)
     Spiel.ZeitLaeuft = true;
     Spiel.Rechenart = exercise::rechenartZiehen({RechenartCB1->isChecked(), RechenartCB2->isChecked(),
                                                  RechenartCB3->isChecked(), RechenartCB4->isChecked()},
-                                                Zufall);
+                                                zufall);
     Spiel.Stufe = Spiel.Versuche / 3;
     const std::int32_t n = exercise::spanne(Spiel.Stufe, Spiel.Obergrenze);
-    const exercise::Aufgabe aufgabe = exercise::zahlenZiehen(Spiel.Rechenart, n, Zufall);
+    const exercise::Aufgabe aufgabe = exercise::zahlenZiehen(Spiel.Rechenart, n, zufall);
     Spiel.Zahl1 = aufgabe.Zahl1;
     Spiel.Zahl2 = aufgabe.Zahl2;
     Spiel.Ergebnis = aufgabe.Ergebnis;

@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -98,15 +99,17 @@ struct Decoder {
     Decoder& operator=(const Decoder&) = delete;
 };
 
-// Runs after the source is set; every libjpeg call that can fail is in here.
-// The buffers live in the caller's frame, so a longjmp leaves them intact.
-LoadedPicture decode(Decoder& d, QSize visible, QImage& image, std::vector<JSAMPLE>& row)
+// Every libjpeg call that can fail is in here, the setting of the source
+// included. The buffers live in the caller's frame, so a longjmp leaves them intact.
+LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& setSource, QSize visible,
+                     QImage& image, std::vector<JSAMPLE>& row)
 {
     jpeg_decompress_struct& cinfo = d.cinfo;
     if (setjmp(d.errors.jump)) {
         jpeg_abort_decompress(&cinfo);
         return {LoadStatus::Failed, QImage(), QString::fromLatin1(d.errors.message)};
     }
+    setSource(&cinfo);
     jpeg_read_header(&cinfo, TRUE);
     if (!fitsMemoryLimit(cinfo)) {
         jpeg_abort_decompress(&cinfo);
@@ -166,10 +169,9 @@ LoadedPicture decodeJpeg(int fd, QSize visible)
     LoadedPicture result;
     {
         Decoder decoder;
-        jpeg_stdio_src(&decoder.cinfo, file);
         QImage image;
         std::vector<JSAMPLE> row;
-        result = decode(decoder, visible, image, row);
+        result = decode(decoder, [file](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file); }, visible, image, row);
     }
     std::fclose(file);
     return result;
@@ -178,11 +180,13 @@ LoadedPicture decodeJpeg(int fd, QSize visible)
 LoadedPicture decodeJpeg(const QByteArray& data, QSize visible)
 {
     Decoder decoder;
-    jpeg_mem_src(&decoder.cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
     QImage image;
     std::vector<JSAMPLE> row;
-    return decode(decoder, visible, image, row);
+    const auto source = [&data](j_decompress_ptr cinfo) {
+        jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
+    };
+    return decode(decoder, source, visible, image, row);
 }
 
 } // namespace ui

@@ -12,10 +12,8 @@
 #include <QRandomGenerator>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
-#include <jpeglib.h>
-
+#include "tools/JpegWriter.h"
 #include "ui/Look.h"
 #include "ui/Windows1252.h"
 
@@ -93,39 +91,6 @@ QImage malen(const Landschaft& l, int nummer)
     return bild;
 }
 
-bool jpegSchreiben(const QImage& bild, const QString& pfad)
-{
-    std::FILE* datei = std::fopen(QFile::encodeName(pfad).constData(), "wb");
-    if (!datei)
-        return false;
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr fehler{};
-    cinfo.err = jpeg_std_error(&fehler);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, datei);
-    cinfo.image_width = JDIMENSION(bild.width());
-    cinfo.image_height = JDIMENSION(bild.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 88, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> zeile(std::size_t(bild.width()) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const auto* quelle = reinterpret_cast<const QRgb*>(bild.constScanLine(int(cinfo.next_scanline)));
-        for (int x = 0; x < bild.width(); ++x) {
-            zeile[std::size_t(x) * 3] = JSAMPLE(qRed(quelle[x]));
-            zeile[std::size_t(x) * 3 + 1] = JSAMPLE(qGreen(quelle[x]));
-            zeile[std::size_t(x) * 3 + 2] = JSAMPLE(qBlue(quelle[x]));
-        }
-        JSAMPROW zeilen[1] = {zeile.data()};
-        jpeg_write_scanlines(&cinfo, zeilen, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return std::fclose(datei) == 0;
-}
-
 bool titelSchreiben(const QString& pfad, const QString& titel)
 {
     QFile datei(pfad);
@@ -167,7 +132,7 @@ int main(int argc, char** argv)
     int nummer = 0;
     for (const Landschaft& l : landschaften) {
         const QString datei = QString::fromUtf8(l.datei);
-        gut = gut && jpegSchreiben(malen(l, nummer++), ordner + u'/' + datei);
+        gut = gut && tools::jpegSchreiben(malen(l, nummer++), QFile::encodeName(ordner + u'/' + datei));
         const QString stamm = datei.left(datei.size() - 4);
         gut = gut && titelSchreiben(ordner + u'/' + stamm + QStringLiteral(".txt"), QString::fromUtf8(l.titel));
     }

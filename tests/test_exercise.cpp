@@ -1,0 +1,313 @@
+// The rules of the exercises: span, numbers, task text, star pace, settings
+// conversion, the answer and the outcome of a check.
+#include <QTest>
+#include <deque>
+
+#include "exercise/Antwort.h"
+#include "exercise/Aufgabe.h"
+#include "exercise/Vorgaben.h"
+#include "ui/Random.h"
+#include "ui/Windows1252.h"
+
+using namespace exercise;
+
+namespace {
+// Hands out the given draws in order, and checks each range it is asked for.
+struct Vorgespielt {
+    explicit Vorgespielt(std::deque<int> z) : ziehungen(std::move(z)) {}
+    std::deque<int> ziehungen;
+    std::vector<int> bereiche;
+    Ziehung ziehung()
+    {
+        return [this](int k) {
+            bereiche.push_back(k);
+            const int r = ziehungen.front();
+            ziehungen.pop_front();
+            return r;
+        };
+    }
+};
+} // namespace
+
+class ExerciseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void spanGrowsWithTheLevel_data()
+    {
+        QTest::addColumn<int>("obergrenze");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<int>("m");
+        QTest::newRow("10/0 tie up to even 6") << 10 << 0 << 6 << 3 << 2;
+        QTest::newRow("10/2 tie down to even 6") << 10 << 2 << 6 << 3 << 2;
+        QTest::newRow("10/4 tie up to 8") << 10 << 4 << 8 << 4 << 3;
+        QTest::newRow("30/0 tie to 16, not 17") << 30 << 0 << 16 << 8 << 4;
+        QTest::newRow("100/0") << 100 << 0 << 55 << 27 << 7;
+        QTest::newRow("200/0") << 200 << 0 << 110 << 55 << 10;
+        QTest::newRow("200/1") << 200 << 1 << 120 << 60 << 11;
+        QTest::newRow("200/9") << 200 << 9 << 200 << 100 << 14;
+        QTest::newRow("9999/0") << 9999 << 0 << 5499 << 2749 << 74;
+        QTest::newRow("9999/85") << 9999 << 85 << 47995 << 23997 << 219;
+        QTest::newRow("no intake") << 0 << 0 << 0 << 0 << 0;
+    }
+    void spanGrowsWithTheLevel()
+    {
+        QFETCH(int, obergrenze);
+        QFETCH(int, stufe);
+        QFETCH(int, n);
+        QFETCH(int, h);
+        QFETCH(int, m);
+        QCOMPARE(spanne(std::uint8_t(stufe), obergrenze), n);
+        QCOMPARE(n / 2, h);
+        QCOMPARE(wurzel(n), m);
+    }
+
+    void multiplicationAndDivisionForEachSmallNumber_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("zahl2");
+        QTest::addColumn<int>("faktor");
+        QTest::addColumn<int>("produkt");
+        const int faktoren[] = {111, 56, 37, 28, 23, 19, 16, 14, 13, 12};
+        const int produkte[] = {111, 112, 111, 112, 115, 114, 112, 112, 117, 120};
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("200/0 x %d", i + 1) << 110 << i + 1 << faktoren[i] << produkte[i];
+        QTest::newRow("10/0 x 1") << 6 << 1 << 7 << 7;
+        QTest::newRow("10/0 x 2") << 6 << 2 << 4 << 8;
+    }
+    void multiplicationAndDivisionForEachSmallNumber()
+    {
+        QFETCH(int, n);
+        QFETCH(int, zahl2);
+        QFETCH(int, faktor);
+        QFETCH(int, produkt);
+        Vorgespielt mal{{zahl2 - 1}};
+        const Aufgabe m = zahlenZiehen(Art::Multiplikation, n, mal.ziehung());
+        QCOMPARE(mal.bereiche, std::vector<int>{wurzel(n)});
+        QCOMPARE(m.Zahl1, faktor);
+        QCOMPARE(m.Zahl2, zahl2);
+        QCOMPARE(m.Ergebnis, produkt);
+        Vorgespielt durch{{zahl2 - 1}};
+        const Aufgabe d = zahlenZiehen(Art::Division, n, durch.ziehung());
+        QCOMPARE(d.Zahl1, produkt);
+        QCOMPARE(d.Zahl2, zahl2);
+        QCOMPARE(d.Ergebnis, faktor);
+    }
+
+    void taskTexts_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("ziehungen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("ergebnis");
+        QTest::newRow("multiplication 16 · 7") << 2 << 110 << QList<int>{6} << QString::fromUtf8("16 · 7 = ") << 112;
+        QTest::newRow("division 112 : 7") << 3 << 110 << QList<int>{6} << "112 : 7 = " << 16;
+        QTest::newRow("addition") << 0 << 110 << QList<int>{16, 24} << "17 + 25 = " << 42;
+        QTest::newRow("subtraction shifted up") << 1 << 110 << QList<int>{39, 39} << "41 - 40 = " << 1;
+        QTest::newRow("subtraction") << 1 << 110 << QList<int>{39, 9} << "40 - 10 = " << 30;
+        QTest::newRow("no intake addition") << 0 << 0 << QList<int>{0, 0} << "1 + 1 = " << 2;
+        QTest::newRow("no intake subtraction") << 1 << 0 << QList<int>{0, 0} << "2 - 1 = " << 1;
+        QTest::newRow("no intake division") << 3 << 0 << QList<int>{0} << "1 : 1 = " << 1;
+    }
+    void taskTexts()
+    {
+        QFETCH(int, art);
+        QFETCH(int, n);
+        QFETCH(QList<int>, ziehungen);
+        QFETCH(QString, text);
+        QFETCH(int, ergebnis);
+        Vorgespielt zufall(std::deque<int>(ziehungen.begin(), ziehungen.end()));
+        const Aufgabe a = zahlenZiehen(Art(art), n, zufall.ziehung());
+        QCOMPARE(aufgabenText(Art(art), a), text);
+        QCOMPARE(a.Ergebnis, ergebnis);
+        QVERIFY(zufall.ziehungen.empty());
+    }
+
+    void subtractionDrawsFromTheFirstDraw()
+    {
+        Vorgespielt zufall{{39, 39}};
+        zahlenZiehen(Art::Subtraktion, 110, zufall.ziehung());
+        QCOMPARE(zufall.bereiche, (std::vector<int>{110, 40}));
+    }
+
+    void starPaceFor17Plus25_data()
+    {
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<int>("q");
+        QTest::addColumn<int>("takt");
+        const int q[] = {1, 2, 3, 8, 10, 12, 21, 24, 27, 40};
+        const int takt[] = {84, 42, 28, 10, 8, 7, 6, 6, 6, 6};
+        for (int t = 1; t <= 10; ++t)
+            QTest::addRow("tempo %d", t) << t << q[t - 1] << takt[t - 1];
+    }
+    void starPaceFor17Plus25()
+    {
+        QFETCH(int, tempo);
+        QFETCH(int, q);
+        QFETCH(int, takt);
+        QCOMPARE(tempoFaktor(tempo), q);
+        QCOMPARE(sternTakt({17, 25, 42}, tempo, 0), takt);
+    }
+
+    void tempoZeroKeepsThePaceAtLeastSix()
+    {
+        QCOMPARE(sternTakt({17, 25, 42}, 0, 0), 6);
+        QCOMPARE(sternTakt({17, 25, 42}, 0, 42), 42);
+    }
+
+    void kindIsDrawnUntilATickedOneComesUp()
+    {
+        Vorgespielt zufall{{0, 1, 3, 2}};
+        QCOMPARE(rechenartZiehen({false, false, true, false}, zufall.ziehung()), Art::Multiplikation);
+        QCOMPARE(zufall.bereiche, (std::vector<int>{4, 4, 4, 4}));
+        Vorgespielt keine({});
+        QCOMPARE(rechenartZiehen({false, false, false, false}, keine.ziehung()), Art::Addition);
+    }
+
+    void generatedTasksStayInTheirRanges()
+    {
+        ui::Random random;
+        random.setSeed(20261231);
+        const Ziehung ziehung = [&](int k) { return random(k); };
+        const Angekreuzt nurPlusUndDurch{true, false, false, true};
+        for (const int obergrenze : {10, 30, 99, 200, 1000, 9999}) {
+            for (int stufe = 0; stufe <= 85; stufe += 17) {
+                const int n = spanne(std::uint8_t(stufe), obergrenze);
+                const int m = wurzel(n);
+                QVERIFY(m * m - m < n && n <= m * m + m);
+                bool gesehen[4] = {};
+                for (int i = 0; i < 400; ++i) {
+                    const Art art = rechenartZiehen(nurPlusUndDurch, ziehung);
+                    QVERIFY(art == Art::Addition || art == Art::Division);
+                    gesehen[int(art)] = true;
+                    for (const Art jede : {Art::Addition, Art::Subtraktion, Art::Multiplikation, Art::Division}) {
+                        const Aufgabe a = zahlenZiehen(jede, n, ziehung);
+                        switch (jede) {
+                        case Art::Addition:
+                            QVERIFY(a.Zahl1 >= 1 && a.Zahl2 >= 1 && a.Zahl1 <= n / 2 && a.Zahl2 <= n / 2);
+                            QVERIFY(a.Ergebnis == a.Zahl1 + a.Zahl2 && a.Ergebnis <= n);
+                            break;
+                        case Art::Subtraktion:
+                            QVERIFY(a.Zahl1 >= 2 && a.Zahl1 <= n + 1 && a.Zahl2 >= 1 && a.Zahl2 <= n);
+                            QVERIFY(a.Ergebnis == a.Zahl1 - a.Zahl2 && a.Ergebnis >= 1 && a.Ergebnis <= n - 1);
+                            break;
+                        case Art::Multiplikation:
+                            QVERIFY(a.Zahl2 >= 1 && a.Zahl2 <= m && a.Zahl1 >= a.Zahl2);
+                            QVERIFY(a.Ergebnis == a.Zahl1 * a.Zahl2 && a.Ergebnis > n && a.Ergebnis <= n + a.Zahl2);
+                            break;
+                        case Art::Division:
+                            QVERIFY(a.Zahl2 >= 1 && a.Zahl2 <= m && a.Zahl1 % a.Zahl2 == 0);
+                            QVERIFY(a.Zahl1 / a.Zahl2 == a.Ergebnis && a.Zahl1 > n && a.Zahl1 <= n + a.Zahl2);
+                            break;
+                        }
+                        QVERIFY(a.Zahl1 < 50000 && a.Ergebnis < 50000);
+                    }
+                }
+                QVERIFY(gesehen[0] && gesehen[3]);
+            }
+        }
+    }
+
+    void settingsFromMemoLines_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<int>("obergrenze");
+        QTest::addColumn<int>("tempo");
+        QTest::newRow("200") << "200" << 200 << 10;
+        QTest::newRow("99") << "99" << 99 << 10;
+        QTest::newRow("100") << "100" << 100 << 10;
+        QTest::newRow("5") << "5" << 10 << 5;
+        QTest::newRow("-7") << "-7" << 10 << 0;
+        QTest::newRow("10000") << "10000" << 9999 << 10;
+        QTest::newRow("empty") << "" << 200 << 0;
+        QTest::newRow("abc") << "abc" << 200 << 0;
+        QTest::newRow("x alone") << "x" << 200 << 0;
+        QTest::newRow("grouped") << "1.000" << 200 << 0;
+        QTest::newRow("trailing blank") << "150 " << 200 << 0;
+        QTest::newRow("two leading blanks") << "  150" << 150 << 10;
+        QTest::newRow("plus") << "+150" << 150 << 10;
+        QTest::newRow("dollar hex") << "$64" << 100 << 10;
+        QTest::newRow("0x hex") << "0x64" << 100 << 10;
+        QTest::newRow("0") << "0" << 10 << 0;
+        QTest::newRow("2") << "2" << 10 << 2;
+        QTest::newRow("11") << "11" << 11 << 10;
+        QTest::newRow("-1") << "-1" << 10 << 0;
+    }
+    void settingsFromMemoLines()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(int, obergrenze);
+        QFETCH(int, tempo);
+        QCOMPARE(obergrenzeAus(zeile), obergrenze);
+        QCOMPARE(tempoAus(zeile), tempo);
+    }
+
+    void typenTextByteForByte_data()
+    {
+        QTest::addColumn<Angekreuzt>("angekreuzt");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("all four") << Angekreuzt{true, true, true, true} << QByteArray("Typ(en):  +  -  \xB7  : ");
+        QTest::newRow("addition") << Angekreuzt{true, false, false, false} << QByteArray("Typ(en):  + ");
+        QTest::newRow("multiplication") << Angekreuzt{false, false, true, false} << QByteArray("Typ(en):  \xB7 ");
+        QTest::newRow("none") << Angekreuzt{false, false, false, false} << QByteArray("Typ(en): ");
+    }
+    void typenTextByteForByte()
+    {
+        QFETCH(Angekreuzt, angekreuzt);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ui::toWindows1252(typenText(angekreuzt)), bytes);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<bool>("richtig");
+        QTest::newRow("42") << "42" << 42 << true;
+        QTest::newRow("blanks around") << " 42 " << 42 << true;
+        QTest::newRow("leading zero") << "042" << 42 << true;
+        QTest::newRow("inner blank") << "4 2" << 42 << false;
+        QTest::newRow("plus sign") << "+42" << 42 << false;
+        QTest::newRow("full stop") << "42." << 42 << false;
+        QTest::newRow("letter") << "42a" << 42 << false;
+        QTest::newRow("tab") << "\t42" << 42 << false;
+        QTest::newRow("empty") << "" << 42 << false;
+        QTest::newRow("blanks only") << "   " << 42 << false;
+        QTest::newRow("other number") << "43" << 42 << false;
+        QTest::newRow("arabic digits") << QString::fromUtf8("٤٢") << 42 << false;
+        QTest::newRow("max compared") << "2147483647" << 2147483647 << true;
+        QTest::newRow("above max is wrong") << "2147483648" << 42 << false;
+        QTest::newRow("very long is wrong") << "99999999999" << 42 << false;
+    }
+    void answers()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(int, ergebnis);
+        QFETCH(bool, richtig);
+        LeerzeichenEntfernen(eingabe);
+        QCOMPARE(antwortRichtig(eingabe, ergebnis), richtig);
+    }
+
+    void blanksAreRemovedOnlyAtTheEnds()
+    {
+        QString text = QStringLiteral("  4 2\t ");
+        LeerzeichenEntfernen(text);
+        QCOMPARE(text, QStringLiteral("4 2\t"));
+        QString blanks = QStringLiteral("    ");
+        LeerzeichenEntfernen(blanks);
+        QVERIFY(blanks.isEmpty());
+    }
+
+    void fullStarRowOverridesRightAnswer()
+    {
+        QCOMPARE(ausgang(37, true), Ausgang::Zeitablauf);
+        QCOMPARE(ausgang(40, false), Ausgang::Zeitablauf);
+        QCOMPARE(ausgang(36, true), Ausgang::Richtig);
+        QCOMPARE(ausgang(36, false), Ausgang::Falsch);
+    }
+};
+
+QTEST_GUILESS_MAIN(ExerciseTest)
+#include "test_exercise.moc"

@@ -1,0 +1,235 @@
+// The run-time services: rounding, the random generator, text to number,
+// the error box text, the application title, Windows-1252, wildcards, timer.
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "ui/Application.h"
+#include "ui/ErrorBox.h"
+#include "ui/Files.h"
+#include "ui/Numbers.h"
+#include "ui/PeriodicTimer.h"
+#include "ui/Random.h"
+#include "ui/Windows1252.h"
+
+class RuntimeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundsHalfToEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("2.5") << 2.5 << qint64(2);
+        QTest::newRow("3.5") << 3.5 << qint64(4);
+        QTest::newRow("0.5") << 0.5 << qint64(0);
+        QTest::newRow("-2.5") << -2.5 << qint64(-2);
+        QTest::newRow("5499.45") << 5499.45 << qint64(5499);
+        QTest::newRow("10.51") << 10.51 << qint64(11);
+        QTest::newRow("47995.2") << 47995.2 << qint64(47995);
+    }
+    void roundsHalfToEven()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, rounded);
+        QCOMPARE(ui::Round(value), rounded);
+    }
+
+    void randomFollowsTheLinearCongruentialRule()
+    {
+        ui::Random random;
+        random.setSeed(12345);
+        const int ranges[] = {10, 10, 10, 100, 1000000, 0, 2147483647};
+        const int expected[] = {3, 2, 0, 55, 633675, 0, 944824231};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(random(ranges[i]), expected[i]);
+        QCOMPARE(random.seed(), 1889648464u);  // Random(0) advances the seed too
+        random.setSeed(0);
+        QCOMPARE(random(100), 0);
+        QCOMPARE(random(100), 3);
+        QCOMPARE(random(100), 86);
+    }
+
+    void randomStaysInRange()
+    {
+        ui::Random random;
+        random.randomize();
+        for (int i = 0; i < 10000; ++i) {
+            const int r = random(7);
+            QVERIFY(r >= 0 && r < 7);
+        }
+    }
+
+    void textToNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "200" << true << 200;
+        QTest::newRow("leading blanks") << "  150" << true << 150;
+        QTest::newRow("plus") << "+150" << true << 150;
+        QTest::newRow("minus") << "-7" << true << -7;
+        QTest::newRow("leading zeros") << "00042" << true << 42;
+        QTest::newRow("dollar hex") << "$64" << true << 100;
+        QTest::newRow("0x hex") << "0x64" << true << 100;
+        QTest::newRow("0X hex") << "0X6a" << true << 106;
+        QTest::newRow("x hex") << "x64" << true << 100;
+        QTest::newRow("X hex") << "Xff" << true << 255;
+        QTest::newRow("signed hex") << "-$10" << true << -16;
+        QTest::newRow("hex two's complement") << "$FFFFFFFF" << true << -1;
+        QTest::newRow("hex 80000000") << "$80000000" << true << int(0x80000000u);
+        QTest::newRow("minus hex 80000000") << "-$80000000" << true << int(0x80000000u);
+        QTest::newRow("max") << "2147483647" << true << 2147483647;
+        QTest::newRow("min") << "-2147483648" << true << int(0x80000000u);
+        QTest::newRow("above max") << "2147483648" << false << 0;
+        QTest::newRow("below min") << "-2147483649" << false << 0;
+        QTest::newRow("hex above 32 bits") << "$100000000" << false << 0;
+        QTest::newRow("long hex with zeros") << "$000000000001" << true << 1;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("blanks only") << "   " << false << 0;
+        QTest::newRow("trailing blank") << "150 " << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("grouped") << "1.000" << false << 0;
+        QTest::newRow("tab before") << "\t5" << false << 0;
+        QTest::newRow("two signs") << "+-5" << false << 0;
+        QTest::newRow("prefix only") << "$" << false << 0;
+        QTest::newRow("0x only") << "0x" << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("blank after sign") << "- 5" << false << 0;
+        QTest::newRow("arabic digits") << QString::fromUtf8("٤٢") << false << 0;
+        QTest::newRow("huge decimal") << "99999999999999999999" << false << 0;
+    }
+    void textToNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(int, value);
+        const auto parsed = ui::parseInteger(text);
+        QCOMPARE(parsed.has_value(), isNumber);
+        if (isNumber)
+            QCOMPARE(*parsed, value);
+        QCOMPARE(ui::StrToIntDef(text, 4711), isNumber ? value : 4711);
+    }
+
+    void strToIntFailsWithItsMessage()
+    {
+        QCOMPARE(ui::StrToInt(QStringLiteral(" 12")), 12);
+        try {
+            ui::StrToInt(QStringLiteral("12a"));
+            QFAIL("no failure");
+        } catch (const ui::Failure& failure) {
+            QCOMPARE(failure.message(), QStringLiteral("'12a' ist kein gültiger Integerwert"));
+        }
+    }
+
+    void intToStrHasNoGrouping()
+    {
+        QCOMPARE(ui::IntToStr(1234567), QStringLiteral("1234567"));
+        QCOMPARE(ui::IntToStr(-5), QStringLiteral("-5"));
+    }
+
+    void errorBoxAddsAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'x' ist kein gültiger Integerwert" << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("exclamation") << "Halt!" << "Halt!";
+        QTest::newRow("full stop") << "Ende." << "Ende.";
+        QTest::newRow("quote sorts before") << "'abc'" << "'abc'";
+        QTest::newRow("digit") << "Fehler 3" << "Fehler 3.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorBoxAddsAFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ui::errorBoxText(message), shown);
+    }
+
+    void guardedHandlerReportsItsFailure()
+    {
+        struct Recorder : ui::ErrorReporter {
+            QStringList messages;
+            void report(const QString& message) override { messages << message; }
+        } recorder;
+        bool after = false;
+        ui::runGuarded(recorder, [] { ui::StrToInt(QStringLiteral("99999999999")); });
+        ui::runGuarded(recorder, [&] { after = true; });
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("'99999999999' ist kein gültiger Integerwert")});
+        QVERIFY(after);
+    }
+
+    void applicationTitle_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/zahlomat" << "Zahlomat";
+        QTest::newRow("upper with extension") << "C:/Spiele/ABC.EXE" << "Abc";
+        QTest::newRow("two dots") << "/x/abc.neu.exe" << "Abc";
+        QTest::newRow("mixed case") << "zAhLoMaT" << "Zahlomat";
+    }
+    void applicationTitle()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ui::applicationTitle(path), title);
+    }
+
+    void windows1252RoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("euro") << QByteArray("\x80") << QString(QChar(0x20AC));
+        QTest::newRow("low quote") << QByteArray("\x84") << QString(QChar(0x201E));
+        QTest::newRow("left quote") << QByteArray("\x93") << QString(QChar(0x201C));
+        QTest::newRow("middle dot") << QByteArray("\xB7") << QString(QChar(0x00B7));
+        QTest::newRow("umlaut") << QByteArray("\xFC") << QString(QChar(0x00FC));
+        QTest::newRow("acute") << QByteArray("Probier\xB4s") << QString::fromUtf8("Probier´s");
+    }
+    void windows1252RoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(ui::fromWindows1252(bytes), text);
+        QCOMPARE(ui::toWindows1252(text), bytes);
+    }
+
+    void wildcardMatchesWithoutCase_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("lower") << QByteArray("rhein.jpg") << true;
+        QTest::newRow("upper") << QByteArray("WALD.JPG") << true;
+        QTest::newRow("mixed") << QByteArray("See.Jpg") << true;
+        QTest::newRow("double") << QByteArray("a.jpg.jpg") << true;
+        QTest::newRow("jpeg") << QByteArray("bild.jpeg") << false;
+        QTest::newRow("inner") << QByteArray("a.jpg.txt") << false;
+        QTest::newRow("bare extension") << QByteArray(".jpg") << true;
+        QTest::newRow("non-utf8") << QByteArray("Br\xFC" "cke.jpg") << true;
+    }
+    void wildcardMatchesWithoutCase()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, matches);
+        QCOMPARE(ui::wildcardMatch("*.jpg", name), matches);
+    }
+
+    void sameIntervalDoesNotRestartTheTimer()
+    {
+        ui::PeriodicTimer timer(nullptr, 200);
+        int ticks = 0;
+        connect(&timer, &ui::PeriodicTimer::tick, this, [&] { ++ticks; });
+        timer.setEnabled(true);
+        // Re-setting the same interval faster than the period must not keep it from firing.
+        QElapsedTimer clock;
+        clock.start();
+        while (ticks == 0 && clock.elapsed() < 5000) {
+            timer.setInterval(200);
+            QTest::qWait(20);
+        }
+        QVERIFY(ticks > 0);
+        timer.setInterval(10);
+        QCOMPARE(timer.interval(), 10);
+    }
+};
+
+QTEST_GUILESS_MAIN(RuntimeTest)
+#include "test_runtime.moc"

@@ -1,0 +1,379 @@
+// The window as it is created and activated: every control where the layout
+// puts it, with its colours, fonts and states; the tab chain; the focus rules
+// of the toolkit (Enter on buttons, ignored focus requests, the focus kept on a
+// disabled button); spinners, memos and the one activation.
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/Fakes.h"
+#include "ui/Look.h"
+
+using namespace ui::colors;
+
+namespace {
+QWidget* control(TZahlomatF& w, const QString& name)
+{
+    const std::map<QString, QWidget*> all = {
+        {"GrafikP", w.GrafikP}, {"jpg", w.jpg}, {"Ende2B", w.Ende2B}, {"jpgTitelP", w.jpgTitelP},
+        {"ArbeitsP", w.ArbeitsP}, {"versionsL", w.versionsL}, {"PlusL", w.PlusL}, {"ErfolgeL", w.ErfolgeL},
+        {"MorvexL", w.MorvexL}, {"AnzahlL", w.AnzahlL}, {"VersucheL", w.VersucheL}, {"AufgabenP", w.AufgabenP},
+        {"SchlussP", w.SchlussP}, {"newB", w.newB}, {"CheckB", w.CheckB}, {"EndeB", w.EndeB},
+        {"VorgabenP", w.VorgabenP}, {"HilfeBB", w.HilfeBB}, {"HilfeP", w.HilfeP}, {"TitelP", w.TitelP},
+        {"AufgabeL", w.AufgabeL}, {"KorrekturL", w.KorrekturL}, {"ErgebnisL", w.ErgebnisL}, {"ZeitL", w.ZeitL},
+        {"LoesungE", w.LoesungE}, {"SchlussxL", w.SchlussxL}, {"ZahlbereichsL", w.ZahlbereichsL},
+        {"TempoL", w.TempoL}, {"RechenartenGB", w.RechenartenGB}, {"UpDown1", w.UpDown1}, {"MaxM", w.MaxM},
+        {"TempoM", w.TempoM}, {"UpDown2", w.UpDown2}, {"RechenartCB1", w.RechenartCB1},
+        {"RechenartCB2", w.RechenartCB2}, {"RechenartCB3", w.RechenartCB3}, {"RechenartCB4", w.RechenartCB4},
+        {"HilfeM", w.HilfeM}, {"Titel2L", w.Titel2L}, {"Titel1L", w.Titel1L},
+    };
+    return all.at(name);
+}
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowHasItsClientSizeTitleAndColour()
+    {
+        Fenster f;
+        QCOMPARE(f->size(), QSize(979, 675));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Zahlomat"));
+        QCOMPARE(ui::color(f.window.get()), clNavy);
+        QVERIFY(!f->windowIcon().isNull());
+    }
+
+    void controlsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("GrafikP") << "GrafikP" << "" << QRect(7, 6, 968, 666) << true << true;
+        QTest::newRow("jpg") << "jpg" << "GrafikP" << QRect(4, 3, 960, 660) << true << true;
+        QTest::newRow("Ende2B") << "Ende2B" << "GrafikP" << QRect(800, 608, 153, 41) << false << true;
+        QTest::newRow("jpgTitelP") << "jpgTitelP" << "GrafikP" << QRect(800, 616, 153, 33) << false << true;
+        QTest::newRow("ArbeitsP") << "ArbeitsP" << "" << QRect(207, 140, 552, 386) << true << true;
+        QTest::newRow("versionsL") << "versionsL" << "ArbeitsP" << QRect(16, 8, 57, 17) << true << true;
+        QTest::newRow("PlusL") << "PlusL" << "ArbeitsP" << QRect(16, 32, 57, 27) << true << true;
+        QTest::newRow("ErfolgeL") << "ErfolgeL" << "ArbeitsP" << QRect(16, 64, 57, 19) << true << true;
+        QTest::newRow("MorvexL") << "MorvexL" << "ArbeitsP" << QRect(472, 8, 57, 15) << true << true;
+        QTest::newRow("AnzahlL") << "AnzahlL" << "ArbeitsP" << QRect(472, 32, 57, 25) << true << true;
+        QTest::newRow("VersucheL") << "VersucheL" << "ArbeitsP" << QRect(472, 64, 57, 19) << true << true;
+        QTest::newRow("AufgabenP") << "AufgabenP" << "ArbeitsP" << QRect(40, 96, 473, 225) << true << true;
+        QTest::newRow("SchlussP") << "SchlussP" << "ArbeitsP" << QRect(24, 96, 497, 225) << false << true;
+        QTest::newRow("newB") << "newB" << "ArbeitsP" << QRect(24, 328, 113, 49) << true << true;
+        QTest::newRow("CheckB") << "CheckB" << "ArbeitsP" << QRect(152, 328, 113, 49) << true << false;
+        QTest::newRow("EndeB") << "EndeB" << "ArbeitsP" << QRect(408, 328, 113, 49) << true << true;
+        QTest::newRow("VorgabenP") << "VorgabenP" << "ArbeitsP" << QRect(24, 96, 497, 225) << true << true;
+        QTest::newRow("HilfeBB") << "HilfeBB" << "ArbeitsP" << QRect(280, 328, 113, 49) << true << true;
+        QTest::newRow("HilfeP") << "HilfeP" << "ArbeitsP" << QRect(24, 96, 497, 225) << false << true;
+        QTest::newRow("TitelP") << "TitelP" << "ArbeitsP" << QRect(88, 8, 369, 73) << true << true;
+        QTest::newRow("AufgabeL") << "AufgabeL" << "AufgabenP" << QRect(32, 8, 409, 105) << true << true;
+        QTest::newRow("KorrekturL") << "KorrekturL" << "AufgabenP" << QRect(224, 128, 209, 73) << false << true;
+        QTest::newRow("ErgebnisL") << "ErgebnisL" << "AufgabenP" << QRect(40, 120, 169, 81) << true << true;
+        QTest::newRow("ZeitL") << "ZeitL" << "AufgabenP" << QRect(24, 209, 425, 16) << true << true;
+        QTest::newRow("LoesungE") << "LoesungE" << "AufgabenP" << QRect(48, 128, 153, 65) << true << true;
+        QTest::newRow("SchlussxL") << "SchlussxL" << "SchlussP" << QRect(88, 16, 329, 161) << true << true;
+        QTest::newRow("ZahlbereichsL") << "ZahlbereichsL" << "VorgabenP" << QRect(16, 24, 209, 24) << true << true;
+        QTest::newRow("TempoL") << "TempoL" << "VorgabenP" << QRect(20, 136, 77, 33) << true << true;
+        QTest::newRow("RechenartenGB") << "RechenartenGB" << "VorgabenP" << QRect(248, 24, 225, 177) << true << true;
+        QTest::newRow("UpDown1") << "UpDown1" << "VorgabenP" << QRect(185, 56, 25, 57) << true << true;
+        QTest::newRow("MaxM") << "MaxM" << "VorgabenP" << QRect(16, 56, 169, 57) << true << true;
+        QTest::newRow("TempoM") << "TempoM" << "VorgabenP" << QRect(120, 136, 65, 57) << true << true;
+        QTest::newRow("UpDown2") << "UpDown2" << "VorgabenP" << QRect(185, 136, 25, 57) << true << true;
+        QTest::newRow("RechenartCB1") << "RechenartCB1" << "RechenartenGB" << QRect(16, 40, 185, 17) << true << true;
+        QTest::newRow("RechenartCB2") << "RechenartCB2" << "RechenartenGB" << QRect(16, 72, 185, 17) << true << true;
+        QTest::newRow("RechenartCB3") << "RechenartCB3" << "RechenartenGB" << QRect(16, 104, 185, 17) << true << true;
+        QTest::newRow("RechenartCB4") << "RechenartCB4" << "RechenartenGB" << QRect(16, 136, 185, 17) << true << true;
+        QTest::newRow("HilfeM") << "HilfeM" << "HilfeP" << QRect(8, 8, 481, 209) << true << true;
+        QTest::newRow("Titel2L") << "Titel2L" << "TitelP" << QRect(0, 16, 369, 54) << true << true;
+        QTest::newRow("Titel1L") << "Titel1L" << "TitelP" << QRect(16, 2, 337, 22) << true << true;
+    }
+    void controlsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, bounds);
+        QFETCH(bool, shown);
+        QFETCH(bool, enabled);
+        Fenster f;
+        QWidget* c = control(*f, name);
+        QCOMPARE(c->parentWidget(), parent.isEmpty() ? f.window.get() : control(*f, parent));
+        QCOMPARE(c->geometry(), bounds);
+        QCOMPARE(!c->isHidden(), shown);
+        QCOMPARE(c->isEnabled(), enabled);
+    }
+
+    void coloursAndFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        const QString serif = QStringLiteral("Liberation Serif");
+        const QString sans = QStringLiteral("Liberation Sans");
+        QTest::newRow("ArbeitsP") << "ArbeitsP" << clNavy << serif << 16 << clBlack << false << false;
+        QTest::newRow("versionsL") << "versionsL" << clNavy << serif << 13 << clSilver << false << false;
+        QTest::newRow("PlusL") << "PlusL" << clBtnFace() << serif << 24 << clGreen << true << false;
+        QTest::newRow("ErfolgeL") << "ErfolgeL" << clNavy << serif << 12 << clSilver << false << false;
+        QTest::newRow("AnzahlL") << "AnzahlL" << clBtnFace() << serif << 24 << clMaroon << true << false;
+        QTest::newRow("AufgabenP") << "AufgabenP" << clGreen << serif << 16 << clBlack << false << false;
+        QTest::newRow("AufgabeL") << "AufgabeL" << clNavy << serif << 96 << clYellow << true << false;
+        QTest::newRow("KorrekturL") << "KorrekturL" << clWhite << serif << 16 << clNavy << true << false;
+        QTest::newRow("ErgebnisL") << "ErgebnisL" << clWhite << serif << 16 << clBlack << false << false;
+        QTest::newRow("ZeitL") << "ZeitL" << clLime << QString() << 21 << clRed << true << false;
+        QTest::newRow("LoesungE") << "LoesungE" << QColor() << serif << 64 << clNavy << false << false;
+        QTest::newRow("SchlussP") << "SchlussP" << clRed << serif << 16 << clBlack << false << false;
+        QTest::newRow("SchlussxL") << "SchlussxL" << clRed << serif << 32 << clYellow << true << false;
+        QTest::newRow("VorgabenP") << "VorgabenP" << orange << sans << 21 << clYellow << false << false;
+        QTest::newRow("ZahlbereichsL") << "ZahlbereichsL" << orange << sans << 21 << clYellow << false << false;
+        QTest::newRow("RechenartCB1") << "RechenartCB1" << QColor() << sans << 21 << clYellow << false << false;
+        QTest::newRow("MaxM") << "MaxM" << QColor() << sans << 48 << clRed << false << false;
+        QTest::newRow("TempoM") << "TempoM" << QColor() << sans << 48 << clRed << false << false;
+        QTest::newRow("HilfeP") << "HilfeP" << clGreen << serif << 16 << clBlack << false << false;
+        QTest::newRow("HilfeM") << "HilfeM" << QColor() << serif << 16 << clYellow << true << false;
+        QTest::newRow("TitelP") << "TitelP" << clGreen << serif << 48 << clYellow << true << true;
+        QTest::newRow("Titel2L") << "Titel2L" << clGreen << serif << 48 << clYellow << true << true;
+        QTest::newRow("Titel1L") << "Titel1L" << clGreen << serif << 16 << clYellow << true << true;
+        QTest::newRow("GrafikP") << "GrafikP" << clBtnFace() << serif << 16 << clBlack << false << false;
+        QTest::newRow("jpgTitelP") << "jpgTitelP" << clSilver << sans << 16 << clBlack << false << false;
+        QTest::newRow("Ende2B") << "Ende2B" << QColor() << serif << 19 << clBlack << true << false;
+        QTest::newRow("newB") << "newB" << QColor() << serif << 16 << clBlack << false << false;
+    }
+    void coloursAndFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, background);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(QColor, ink);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        Fenster f;
+        QWidget* c = control(*f, name);
+        if (background.isValid()) {
+            QVERIFY(c->autoFillBackground());
+            QCOMPARE(ui::color(c), background);
+        }
+        const QFontInfo font(c->font());
+        if (!family.isEmpty())
+            QCOMPARE(font.family(), family);
+        QCOMPARE(c->font().pixelSize(), pixels);
+        QCOMPARE(ui::fontColor(c), ink);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.italic(), italic);
+    }
+
+    void labelsFollowTheirParentsColour()
+    {
+        Fenster f;
+        ui::setColor(f->TitelP, clMaroon);
+        QCOMPARE(ui::color(f->Titel1L), clMaroon);
+        QCOMPARE(ui::color(f->Titel2L), clMaroon);
+        QCOMPARE(ui::color(f->PlusL), clBtnFace());
+    }
+
+    void captionsAfterActivation()
+    {
+        Fenster f;
+        QCOMPARE(f->versionsL->caption(), QStringLiteral("v 1.3"));
+        QCOMPARE(f->RechenartCB3->text(), QString::fromUtf8("· (Multiplikation)"));
+        QCOMPARE(f->AufgabeL->caption(), QString());
+        QCOMPARE(f->PlusL->caption(), QStringLiteral("0"));
+        QCOMPARE(f->AnzahlL->caption(), QStringLiteral("0"));
+        QCOMPARE(f->ZeitL->caption(), QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"));
+        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("200"));
+        QCOMPARE(f->TempoM->toPlainText(), QStringLiteral("2"));
+        QCOMPARE(f->HilfeBB->text(), QStringLiteral("Hilfe"));
+        QVERIFY(!f->HilfeBB->icon().isNull());
+        for (auto* box : {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4})
+            QVERIFY(box->isChecked());
+        QCOMPARE(f.fokus(), f->newB);
+    }
+
+    void stackingOrder()
+    {
+        Fenster f;
+        const QObjectList& work = f->ArbeitsP->children();
+        const QList<QWidget*> order = {f->AufgabenP, f->SchlussP, f->newB, f->CheckB, f->EndeB,
+                                       f->VorgabenP, f->HilfeBB, f->HilfeP, f->TitelP};
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY2(work.indexOf(order[i - 1]) < work.indexOf(order[i]), qPrintable(order[i]->metaObject()->className()));
+        for (QWidget* label : {static_cast<QWidget*>(f->versionsL), static_cast<QWidget*>(f->VersucheL)})
+            QVERIFY(work.indexOf(label) < work.indexOf(f->AufgabenP));
+        const QObjectList& picture = f->GrafikP->children();
+        QVERIFY(picture.indexOf(f->jpg) < picture.indexOf(f->Ende2B));
+        QVERIFY(picture.indexOf(f->Ende2B) < picture.indexOf(f->jpgTitelP));
+        QVERIFY(picture.indexOf(f->jpgTitelP) < picture.indexOf(f->Kacheln[0]));
+        QVERIFY(f->children().indexOf(f->GrafikP) < f->children().indexOf(f->ArbeitsP));
+    }
+
+    void tabChainVisitsTheControlsInOrder()
+    {
+        Fenster f;
+        f->LoesungE->setFocus();
+        QList<QWidget*> visited{f.fokus()};
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(f.fokus(), Qt::Key_Tab);
+            visited << f.fokus();
+        }
+        const QList<QWidget*> expected = {f->LoesungE, f->newB, f->EndeB, f->RechenartCB1, f->RechenartCB2,
+                                          f->RechenartCB3, f->RechenartCB4, f->MaxM, f->TempoM, f->HilfeBB};
+        QCOMPARE(visited, expected);
+        QTest::keyClick(f.fokus(), Qt::Key_Tab);
+        QCOMPARE(f.fokus(), f->LoesungE);  // HilfeM and Ende2B are hidden
+    }
+
+    void enterOrSpaceClicksTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << true;
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("letter") << int(Qt::Key_A) << 0 << false;
+    }
+    void enterOrSpaceClicksTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, clicks);
+        Fenster f;
+        disconnect(f->EndeB, nullptr, f.window.get(), nullptr);  // keep the window open
+        QSignalSpy spy(f->EndeB, &QPushButton::clicked);
+        QVERIFY(ui::requestFocus(f->EndeB));
+        QTest::keyClick(f->EndeB, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(spy.count(), clicks ? 1 : 0);
+    }
+
+    void focusRequestsForUnreachableControlsAreIgnored()
+    {
+        Fenster f;
+        QCOMPARE(f.fokus(), f->newB);
+        QVERIFY(!ui::requestFocus(f->CheckB));     // disabled
+        QVERIFY(!ui::requestFocus(f->Ende2B));     // hidden
+        QVERIFY(!ui::requestFocus(f->HilfeM));     // hidden through its panel
+        QCOMPARE(f.fokus(), f->newB);
+        QVERIFY(ui::requestFocus(f->LoesungE));    // covered, but its own panel is shown
+        QCOMPARE(f.fokus(), f->LoesungE);
+    }
+
+    void disabledFocusedButtonKeepsTheFocusAndEnterReachesNoButton()
+    {
+        Fenster f;
+        disconnect(f->EndeB, nullptr, f.window.get(), nullptr);
+        QSignalSpy ende(f->EndeB, &QPushButton::clicked);
+        QCOMPARE(f.fokus(), f->newB);
+        f->newB->setEnabled(false);
+        QCOMPARE(f.fokus(), f->newB);
+        f.enter();
+        QTest::keyClick(f.fokus(), Qt::Key_Space);
+        QCOMPARE(ende.count(), 0);
+        QTest::keyClick(f.fokus(), Qt::Key_Tab);  // Tab still moves on
+        QCOMPARE(f.fokus(), f->EndeB);
+    }
+
+    void checkBoxReportsEveryChangeOfItsTick()
+    {
+        Fenster f;
+        f->LoesungE->setFocus();
+        f->RechenartCB2->setChecked(false);  // a change made by the program
+        QCOMPARE(f.fokus(), f->newB);
+        f->LoesungE->setFocus();
+        QVERIFY(ui::requestFocus(f->RechenartCB4));
+        QTest::keyClick(f->RechenartCB4, Qt::Key_Space);
+        QVERIFY(!f->RechenartCB4->isChecked());
+        QCOMPARE(f.fokus(), f->newB);
+    }
+
+    void spinnerStepsWithinItsRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up") << "2" << int(Qt::Key_Up) << 1 << "3";
+        QTest::newRow("down") << "2" << int(Qt::Key_Down) << 2 << "0";
+        QTest::newRow("no wrap below") << "2" << int(Qt::Key_Down) << 5 << "0";
+        QTest::newRow("no wrap above") << "2" << int(Qt::Key_Up) << 12 << "10";
+        QTest::newRow("from typed text") << "7" << int(Qt::Key_Up) << 1 << "8";
+        QTest::newRow("typed beyond the range") << "50" << int(Qt::Key_Down) << 1 << "9";
+    }
+    void spinnerStepsWithinItsRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(QString, after);
+        Fenster f;
+        f->TempoM->setPlainText(text);
+        QVERIFY(ui::requestFocus(f->TempoM));
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(f->TempoM, Qt::Key(key));
+        QCOMPARE(f->TempoM->toPlainText(), after);
+    }
+
+    void spinnerWritesPlainDigits()
+    {
+        Fenster f;
+        f->MaxM->setPlainText(QStringLiteral("9998"));
+        f->UpDown1->step(+1);
+        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("9999"));
+        f->UpDown1->step(+1);
+        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("9999"));
+    }
+
+    void memoReadsItsFirstLineAsShown()
+    {
+        Fenster f;
+        f->MaxM->setPlainText(QStringLiteral("150\n300"));
+        QCOMPARE(f->MaxM->firstShownLine(), QStringLiteral("150"));
+        f->MaxM->setPlainText(QStringLiteral("12 345678"));  // too wide: wraps after the blank
+        QCOMPARE(f->MaxM->firstShownLine(), QStringLiteral("12 "));
+        f->MaxM->setPlainText(QString());
+        QCOMPARE(f->MaxM->firstShownLine(), QString());
+    }
+
+    void memoTabMovesTheFocusOn()
+    {
+        Fenster f;
+        QVERIFY(ui::requestFocus(f->MaxM));
+        QTest::keyClick(f->MaxM, Qt::Key_Tab);
+        QCOMPARE(f.fokus(), f->TempoM);
+        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("200"));
+    }
+
+    void activationRunsOnce()
+    {
+        Fenster f;
+        QWidget* first = f->Kacheln[0];
+        f->hide();
+        f->show();
+        f->activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(f->RechenartCB3->text(), QString::fromUtf8("· (Multiplikation)"));
+        QCOMPARE(f->Kacheln[0], first);
+        QCOMPARE(f->GrafikP->findChildren<ui::Panel*>(QString(), Qt::FindDirectChildrenOnly).size(), 36 + 1);
+    }
+
+    void endeClosesTheWindow()
+    {
+        Fenster f;
+        QVERIFY(ui::requestFocus(f->EndeB));
+        f.enter();
+        QVERIFY(!f->isVisible());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
