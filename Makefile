@@ -20,5 +20,8 @@ test: build
 bench: build
 	./bench/run.sh $(BUILD)
 
+fuzz:
+	./fuzz/run.sh $(or $(SECONDS),120)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the fuzz target with clang, AddressSanitizer and UBSan, seeds it
+# with small valid files and runs it for a bounded time.
+#   fuzz/run.sh SECONDS
+set -euo pipefail
+seconds=${1:-120}
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/build-fuzz
+export DEBIAN_FRONTEND=noninteractive
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+cmake -S "$top" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZAHLOMAT_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz_photo demo_generator >/dev/null
+corpus=$build/fuzz-corpus
+mkdir -p "$corpus"
+cp "$build"/demo/*.bmp "$corpus"/ 2>/dev/null || true
+for f in "$build"/demo/*.jpg "$build"/demo/*.JPG "$build"/demo/*.Jpg "$build"/demo/*.txt; do
+  [ -e "$f" ] && cp "$f" "$corpus/$(basename "$f" | tr -c 'A-Za-z0-9.\n' _)"
+done
+cd "$build"   # libFuzzer writes its job logs into the current folder
+rm -f fuzz-*.log
+QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_photo" -max_total_time="$seconds" -max_len=262144 -rss_limit_mb=2048 \
+  -jobs="$(nproc)" -workers="$(nproc)" "$corpus" 2>&1 | tee fuzz.log | grep -E 'Done|ERROR|crash|stat::' || true
+grep -q 'ERROR: ' fuzz-*.log fuzz.log 2>/dev/null && { echo "the fuzzer found a fault"; exit 1; }
+runs=$(grep -h "^Done" fuzz-*.log | awk '{s += $2} END {print s + 0}')
+echo "no findings in $seconds s, $runs executions"
