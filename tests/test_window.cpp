@@ -4,6 +4,8 @@
 // disabled button); spinners, memos and the one activation.
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -364,6 +366,28 @@ private slots:
         QCOMPARE(f->RechenartCB3->text(), QString::fromUtf8("· (Multiplikation)"));
         QCOMPARE(f->Kacheln[0], first);
         QCOMPARE(f->GrafikP->findChildren<ui::Panel*>(QString(), Qt::FindDirectChildrenOnly).size(), 36 + 1);
+    }
+
+    void errorBoxShowsTheFailureAndOnlyOnce()
+    {
+        QWidget parent;
+        ui::ErrorBox box(&parent, QStringLiteral("Zahlomat"));
+        QString text;
+        QString title;
+        bool secondBoxOpened = true;
+        QTimer::singleShot(50, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(open);
+            text = open->text();
+            title = open->windowTitle();
+            box.report(QStringLiteral("zweiter Fehler"));  // goes to standard error
+            secondBoxOpened = QApplication::activeModalWidget() != open;
+            open->accept();
+        });
+        box.report(QStringLiteral("'12a' ist kein gültiger Integerwert"));
+        QCOMPARE(text, QStringLiteral("'12a' ist kein gültiger Integerwert."));
+        QCOMPARE(title, QStringLiteral("Zahlomat"));
+        QVERIFY(!secondBoxOpened);
     }
 
     void endeClosesTheWindow()
