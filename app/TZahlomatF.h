@@ -116,8 +116,6 @@ public:
     QImage Bild1;
     QImage Bild2;
 
-    bool isActivated() const { return activated_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;

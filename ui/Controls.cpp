@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+#include "ui/Look.h"
 #include "ui/Numbers.h"
 
 namespace ui {
@@ -180,8 +181,8 @@ UpDown::UpDown(QWidget* parent, Memo* associate, int min, int max, int position)
     , down_(new QToolButton(this))
 {
     for (QToolButton* button : {up_, down_}) {
-        // The arrows keep the system's colours, not the panel's font colour.
-        button->setPalette(QPalette());
+        // Black arrows, not the panel's font colour.
+        setFontColor(button, Qt::black);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
     }

@@ -30,7 +30,6 @@ public:
     void datei(const QByteArray& name, const QByteArray& inhalt) const;
     void foto(const QByteArray& name, int breite = 64, int hoehe = 48) const;
     void logos() const;
-    QString pfad() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
