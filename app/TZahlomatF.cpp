@@ -72,7 +72,7 @@ bool TZahlomatF::keepsFocus(const QWidget* focused) const
 {
     // Qt hands the focus on when the focused control is disabled or hidden;
     // here it stays where it is until a handler, the mouse or Tab moves it.
-    return focused && !(focused->isEnabled() && focused->isVisibleTo(this));
+    return focused && !ui::canTakeFocus(focused);
 }
 
 bool TZahlomatF::focusNextPrevChild(bool next)

@@ -14,6 +14,7 @@
 #include "board/Fotos.h"
 #include "board/Kacheln.h"
 #include "exercise/Spielstand.h"
+#include "exercise/Vorgaben.h"
 #include "ui/Controls.h"
 #include "ui/ErrorBox.h"
 #include "ui/PeriodicTimer.h"
@@ -129,6 +130,7 @@ private:
     QImage geladenOderGemeldet(const ui::LoadedPicture& bild, const QByteArray& name);
     bool keepsFocus(const QWidget* focused) const;
     board::Sichtbar gezeigteKacheln() const;
+    exercise::Angekreuzt angekreuzteArten() const;
 
     std::unique_ptr<ui::Sound> ownSound_;
     std::unique_ptr<ui::ErrorReporter> ownReporter_;

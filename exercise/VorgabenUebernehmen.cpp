@@ -3,6 +3,12 @@
 #include "exercise/Vorgaben.h"
 #include "ui/Look.h"
 
+exercise::Angekreuzt TZahlomatF::angekreuzteArten() const
+{
+    return {RechenartCB1->isChecked(), RechenartCB2->isChecked(), RechenartCB3->isChecked(),
+            RechenartCB4->isChecked()};
+}
+
 void TZahlomatF::VorgabenUebernehmen()
 {
     Spiel.Obergrenze = exercise::obergrenzeAus(MaxM->firstShownLine());
@@ -13,8 +19,7 @@ void TZahlomatF::VorgabenUebernehmen()
     ZeitL->setVisible(Spiel.Tempo > 0);
     if (!RechenartCB2->isChecked() && !RechenartCB3->isChecked() && !RechenartCB4->isChecked())
         RechenartCB1->setChecked(true);
-    Spiel.TypenText = exercise::typenText({RechenartCB1->isChecked(), RechenartCB2->isChecked(),
-                                           RechenartCB3->isChecked(), RechenartCB4->isChecked()});
+    Spiel.TypenText = exercise::typenText(angekreuzteArten());
     VorgabenP->hide();
     AlleKachelnBeschriften();
 }

@@ -16,9 +16,7 @@ void TZahlomatF::newBClick(QObject*)
     CheckB->setEnabled(true);
     newB->setEnabled(false);
     Spiel.ZeitLaeuft = true;
-    Spiel.Rechenart = exercise::rechenartZiehen({RechenartCB1->isChecked(), RechenartCB2->isChecked(),
-                                                 RechenartCB3->isChecked(), RechenartCB4->isChecked()},
-                                                zufall);
+    Spiel.Rechenart = exercise::rechenartZiehen(angekreuzteArten(), zufall);
     Spiel.Stufe = Spiel.Versuche / 3;
     const std::int32_t n = exercise::spanne(Spiel.Stufe, Spiel.Obergrenze);
     const exercise::Aufgabe aufgabe = exercise::zahlenZiehen(Spiel.Rechenart, n, zufall);

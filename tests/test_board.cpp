@@ -147,18 +147,16 @@ private slots:
         Ordner ordner;
         ordner.foto("weg.jpg");
         ordner.datei("weg.txt", "Titel bleibt");
-        TZahlomatF* w = nullptr;
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF window(Dienste{&sound, &reporter});
-        w = &window;
-        w->Timer1->setEnabled(false);
+        TZahlomatF w(Dienste{&sound, &reporter});
+        w.Timer1->setEnabled(false);
         QVERIFY(QFile::remove(QStringLiteral("weg.jpg")));
-        w->show();
+        w.show();
         QCoreApplication::processEvents();
-        QCOMPARE(w->FotoNr, 1);
-        QVERIFY(w->jpg->picture().isNull());
-        QCOMPARE(w->Fotos[1].Titel, QStringLiteral("Titel bleibt"));
+        QCOMPARE(w.FotoNr, 1);
+        QVERIFY(w.jpg->picture().isNull());
+        QCOMPARE(w.Fotos[1].Titel, QStringLiteral("Titel bleibt"));
     }
 
     void jpegLoaderCropsExactly_data()

@@ -11,9 +11,14 @@
 
 namespace ui {
 
+bool canTakeFocus(const QWidget* control)
+{
+    return control->isEnabled() && control->isVisibleTo(control->window());
+}
+
 bool requestFocus(QWidget* control)
 {
-    if (!control->isEnabled() || !control->isVisibleTo(control->window()))
+    if (!canTakeFocus(control))
         return false;
     control->setFocus(Qt::OtherFocusReason);
     return true;

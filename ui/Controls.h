@@ -16,8 +16,9 @@ class QToolButton;
 
 namespace ui {
 
-// Focus goes only to a control that is visible and enabled, itself and
-// through its parents; any other request is ignored.
+// A control can take the focus while it is visible and enabled, itself and
+// through its parents; a focus request for any other is ignored.
+bool canTakeFocus(const QWidget* control);
 bool requestFocus(QWidget* control);
 
 // A panel: raised one-pixel bevel, its colour, and its caption centred on one line.
