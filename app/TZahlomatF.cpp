@@ -21,6 +21,7 @@ TZahlomatF::TZahlomatF(Dienste dienste)
         reporter_ = ownReporter_.get();
     }
     LayoutAufbauen();
+    describeForScreenReaders();
     setWindowIcon(programIcon());
     HandlerVerbinden();
     qApp->installEventFilter(this);

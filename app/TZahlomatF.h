@@ -125,6 +125,7 @@ protected:
 private:
     void LayoutAufbauen();
     void HandlerVerbinden();
+    void describeForScreenReaders();
     void guarded(const std::function<void()>& handler);
     void FinaleSchritt();
     QImage geladenOderGemeldet(const ui::LoadedPicture& bild, const QByteArray& name);

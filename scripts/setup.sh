@@ -7,7 +7,8 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libjpeg62-turbo-dev libcanberra-dev
   sound-theme-freedesktop fonts-liberation fonts-dejavu-core
-  xvfb xdotool time
+  qt6-base-private-dev
+  xvfb xdotool time desktop-file-utils appstream
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "board/Fotos.h"
 #include "board/Kacheln.h"
 #include "support/Fakes.h"
+#include "tools/HostileJpegs.h"
 #include "tools/JpegWriter.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
@@ -16,16 +17,6 @@
 using namespace ui::colors;
 
 namespace {
-// A picture whose every pixel differs, so that a crop shows where it came from.
-QImage muster(int breite, int hoehe)
-{
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    for (int y = 0; y < hoehe; ++y)
-        for (int x = 0; x < breite; ++x)
-            bild.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256));
-    return bild;
-}
-
 const QSize sichtbar(960, 660);
 } // namespace
 
@@ -177,7 +168,7 @@ private slots:
         QFETCH(int, breite);
         QFETCH(int, hoehe);
         QFETCH(bool, progressiv);
-        const QByteArray daten = tools::jpegKodieren(muster(breite, hoehe), {progressiv});
+        const QByteArray daten = tools::jpegKodieren(tools::testMuster(breite, hoehe), {progressiv});
         const ui::LoadedPicture ganz = ui::decodeJpeg(daten, QSize(breite, hoehe));
         const ui::LoadedPicture teil = ui::decodeJpeg(daten, sichtbar);
         QCOMPARE(ganz.status, ui::LoadStatus::Loaded);
@@ -214,27 +205,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("daten");
         QTest::addColumn<bool>("geladen");
-        const QByteArray gut = tools::jpegKodieren(muster(320, 240));
-        QByteArray riesig = tools::jpegKodieren(muster(16, 16), {true});
-        // Claim 65000 x 65000 in the frame header of a progressive file.
-        const qsizetype sof = riesig.indexOf("\xFF\xC2");
-        riesig[sof + 5] = char(0xFD); riesig[sof + 6] = char(0xE8);
-        riesig[sof + 7] = char(0xFD); riesig[sof + 8] = char(0xE8);
-        QByteArray leereScans = tools::jpegKodieren(muster(16, 16), {true});
-        leereScans.chop(2);
-        const QByteArray scan = leereScans.mid(leereScans.lastIndexOf("\xFF\xDA"));
-        for (int i = 0; i < 3000; ++i)
-            leereScans += scan;
-        leereScans += "\xFF\xD9";
-        QByteArray zufall(5000, Qt::Uninitialized);
-        for (int i = 0; i < zufall.size(); ++i)
-            zufall[i] = char((i * 2654435761u) >> 13);
-        QTest::newRow("truncated keeps what was decoded") << gut.left(gut.size() / 2) << true;
+        const QByteArray gut = tools::jpegKodieren(tools::testMuster(320, 240));
+        const QByteArray zufall = tools::zufallsBytes(5000);
+        QTest::newRow("truncated keeps what was decoded") << tools::abgeschnittenesJpeg(gut) << true;
         QTest::newRow("header only") << gut.left(200) << false;
         QTest::newRow("random bytes") << zufall << false;
         QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("65000 x 65000 progressive") << riesig << false;
-        QTest::newRow("thousands of scans") << leereScans << false;
+        QTest::newRow("65000 x 65000 progressive") << tools::jpegMitRiesenrahmen() << false;
+        QTest::newRow("thousands of scans") << tools::jpegMitTausendenScans() << false;
     }
     void hostileJpegsFailCleanly()
     {

@@ -1,20 +1,36 @@
-// Takes a screenshot of the X screen: "xgrab OUT.png" saves it, and
-// "xgrab OUT.png X Y" prints the red, green and blue of the screen pixel at X, Y.
+// Reads the X screen for the real-window tests:
+//   xgrab OUT.png             saves a screenshot
+//   xgrab X Y                 prints the red, green and blue of the pixel at X, Y
+//   xgrab X Y W H R G B       prints how many pixels of the rectangle have exactly that colour
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2 && argc != 4)
+    if (argc != 2 && argc != 3 && argc != 8)
         return 2;
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     if (argc == 2)
         return shot.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
-    const QColor c = shot.pixelColor(std::atoi(argv[2]), std::atoi(argv[3]));
-    std::printf("%d %d %d\n", c.red(), c.green(), c.blue());
+    int n[7] = {};
+    for (int i = 1; i < argc; ++i)
+        n[i - 1] = std::atoi(argv[i]);
+    if (argc == 3) {
+        const QColor c = shot.pixelColor(n[0], n[1]);
+        std::printf("%d %d %d\n", c.red(), c.green(), c.blue());
+        return 0;
+    }
+    const QRgb wanted = qRgb(n[4], n[5], n[6]);
+    long count = 0;
+    for (int y = n[1]; y < n[1] + n[3]; ++y)
+        for (int x = n[0]; x < n[0] + n[2]; ++x)
+            if (shot.valid(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF))
+                ++count;
+    std::printf("%ld\n", count);
     return 0;
 }

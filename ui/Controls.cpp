@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+#include "ui/Accessibility.h"
 #include "ui/Look.h"
 #include "ui/Numbers.h"
 
@@ -37,6 +38,7 @@ Panel::Panel(QWidget* parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
+    speakCaptions();
 }
 
 void Panel::setCaption(const QString& caption)
@@ -45,6 +47,7 @@ void Panel::setCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
+    announceNameChange(this);
 }
 
 void Panel::paintEvent(QPaintEvent* event)
@@ -71,6 +74,7 @@ Label::Label(QWidget* parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
+    speakCaptions();
 }
 
 void Label::setCaption(const QString& caption)

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The real program started in folders whose files no camera writes, one case
+# per folder so that the hostile file is the photo it picks. In every case the
+# window must appear and play: a task, a wrong answer judged, the end by keys.
+#   e2e_hostile.sh ZAHLOMAT XGRAB HOSTILE_FOLDER
+set -euo pipefail
+zahlomat=$(realpath "$1") xgrab=$(realpath "$2") hostile=$(realpath "$3")
+work=$(mktemp -d)
+trap 'stop_all; rm -rf "$work"' EXIT
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/layout.sh"
+start_xvfb
+
+for case_name in $("$hostile" --list); do
+  folder="$work/case-$case_name"
+  "$hostile" "$case_name" "$folder"
+  start_app "$folder"
+  wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
+  keys Return
+  wait_count "${task[@]}" "$yellow" 200 "the task in yellow"
+  xdotool type --delay 40 0
+  keys Return
+  wait_count "${verdict[@]}" "$red" 100 "the wrong verdict in red"
+  keys Tab Tab Return
+  expect_exit
+  if [ "$case_name" = non-utf8 ] && grep -aq "jpg" "$work/app.log"; then
+    fail "the photo with a Latin-1 name did not load"
+  fi
+  echo "PASS: $case_name"
+done

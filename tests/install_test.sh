@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A staged install (DESTDIR) holds the program, its menu entry, icons,
+# AppStream file and demo folder where the desktop looks for them, the menu
+# entry validates and starts in the demo folder, and the installed program
+# runs from any folder.
+#   install_test.sh BUILD_DIR PREFIX XGRAB
+set -euo pipefail
+build=$(realpath "$1") prefix=$2 xgrab=$(realpath "$3")
+work=$(mktemp -d)
+trap 'stop_all; rm -rf "$work"' EXIT
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/layout.sh"
+
+case_name="staged install"
+DESTDIR="$work/stage" cmake --install "$build" >"$work/install.log" || fail "cmake --install: $(cat "$work/install.log")"
+root="$work/stage$prefix"
+for f in bin/zahlomat share/applications/zahlomat.desktop share/metainfo/org.example.zahlomat.metainfo.xml \
+         share/icons/hicolor/32x32/apps/zahlomat.png share/icons/hicolor/scalable/apps/zahlomat.svg \
+         share/zahlomat/demo/quox.bmp share/zahlomat/demo/quoxx.bmp; do
+  [ -s "$root/$f" ] || fail "missing $f"
+done
+[ -x "$root/bin/zahlomat" ] || fail "bin/zahlomat is not executable"
+photos=$(find "$root/share/zahlomat/demo" -iname '*.jpg' | wc -l)
+[ "$photos" -eq 6 ] || fail "$photos demo photos installed, expected 6"
+# PNG width and height, big-endian, at bytes 16 to 23.
+size=$(od -An -tx1 -j16 -N8 "$root/share/icons/hicolor/32x32/apps/zahlomat.png" | tr -d ' \n')
+[ "$size" = 0000002000000020 ] || fail "the PNG icon is not 32 x 32 ($size)"
+echo "PASS: $case_name"
+
+case_name="menu entry"
+desktop="$root/share/applications/zahlomat.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx "Path=$prefix/share/zahlomat/demo" "$desktop" || fail "Path is not the installed demo folder: $(grep ^Path "$desktop")"
+grep -qx "Exec=zahlomat" "$desktop" || fail "Exec"
+grep -qx "Icon=zahlomat" "$desktop" || fail "Icon"
+grep -qx "Categories=Education;Math;" "$desktop" || fail "Categories"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$root/share/metainfo/org.example.zahlomat.metainfo.xml" >"$work/appstream.log" \
+    || fail "appstreamcli: $(cat "$work/appstream.log")"
+fi
+echo "PASS: $case_name"
+
+start_xvfb
+zahlomat="$root/bin/zahlomat"
+mkdir "$work/empty"
+for case_name in "installed program in its demo folder" "installed program in an empty folder"; do
+  folder="$root/share/zahlomat/demo"
+  [ "$case_name" = "installed program in an empty folder" ] && folder="$work/empty"
+  start_app "$folder"
+  wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
+  keys Return
+  wait_count "${task[@]}" "$yellow" 200 "the task in yellow"
+  keys Tab Tab Return
+  expect_exit
+  echo "PASS: $case_name"
+done

@@ -1,0 +1,100 @@
+# Helpers for the tests that drive the real program in a real X server.
+# Sourced; the caller sets $zahlomat, $xgrab and $work (a temporary folder).
+# Coordinates are the window's own, in layout pixels; $scale multiplies them
+# into screen pixels when the program runs with QT_SCALE_FACTOR.
+scale=${scale:-1}
+case_name=${case_name:-}
+
+# start_xvfb [WIDTHxHEIGHTxDEPTH]: a fresh X server at 96 dpi. Xvfb picks a
+# free display itself, so tests running side by side never share one.
+start_xvfb() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; return 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not answer"; cat "$work/xvfb.log"; return 1
+}
+
+stop_all() {
+  kill "${app:-}" 2>/dev/null || true
+  kill "${xvfb:-}" 2>/dev/null || true
+}
+
+fail() {
+  echo "FAIL ($case_name): $*"
+  "$xgrab" "$work/failed.png" 2>/dev/null && echo "screenshot: $work/failed.png (kept)"
+  [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" | head -20
+  trap - EXIT
+  stop_all
+  exit 1
+}
+
+# start_app FOLDER [VAR=VALUE...]: starts the program in FOLDER and waits until
+# its window is mapped and painted; sets X and Y to the window's position.
+start_app() {
+  local folder=$1 window=""
+  shift
+  (cd "$folder" && exec env "$@" "$zahlomat") >"$work/app.log" 2>&1 &
+  app=$!
+  for _ in $(seq 150); do
+    window=$(xdotool search --onlyvisible --name '^Zahlomat$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended at start"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window 'Zahlomat'"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  wait_pixel 3 3 "0 0 128" "the navy window"
+}
+
+pixel() { "$xgrab" $((X + $1 * scale)) $((Y + $2 * scale)); }
+
+# count X Y W H "R G B": pixels of exactly that colour in the rectangle.
+count() {
+  local rgb=($5)
+  "$xgrab" $((X + $1 * scale)) $((Y + $2 * scale)) $(($3 * scale)) $(($4 * scale)) "${rgb[@]}"
+}
+
+# wait_pixel X Y "R G B" WHAT: waits up to 10 s for the pixel to show the colour.
+wait_pixel() {
+  local got=""
+  for _ in $(seq 100); do
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "pixel $1,$2 is $got, expected $3 ($4)"
+}
+
+# wait_count X Y W H "R G B" MIN WHAT: waits up to 10 s for at least MIN such pixels.
+wait_count() {
+  local got=0
+  for _ in $(seq 100); do
+    got=$(count "$1" "$2" "$3" "$4" "$5")
+    [ "$got" -ge "$6" ] && return 0
+    sleep 0.1
+  done
+  fail "$got pixels of $5 in $1,$2 $3x$4, expected at least $6 ($7)"
+}
+
+expect_none() {
+  local got
+  got=$(count "$1" "$2" "$3" "$4" "$5")
+  [ "$got" -eq 0 ] || fail "$got pixels of $5 in $1,$2 $3x$4, expected none ($6)"
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+
+# expect_exit: the program ends by itself within 5 s with exit code 0.
+expect_exit() {
+  local status
+  for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "the program did not end"
+  status=0
+  wait "$app" || status=$?
+  app=""
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
