@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "board/FotoVorab.h"
 #include "board/Fotos.h"
 #include "board/Kacheln.h"
 #include "exercise/Spielstand.h"
@@ -138,4 +139,5 @@ private:
     ui::Sound* sound_ = nullptr;
     ui::ErrorReporter* reporter_ = nullptr;
     bool activated_ = false;
+    board::FotoVorab fotoVorab_;
 };

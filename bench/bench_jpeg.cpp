@@ -1,8 +1,6 @@
 // The photo loader against a full decode of the same file, side by side in
 // one run, on generated 6000 x 4000 photos (baseline and progressive).
 //   bench_jpeg                     prints the time ratios
-//   bench_jpeg --load FILE         loads FILE as the game does (for peak memory)
-//   bench_jpeg --idle              the same process without loading anything
 //   bench_jpeg --write DIR         writes the two test photos into DIR
 #include <QCoreApplication>
 #include <QDir>
@@ -59,12 +57,6 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 2 && args[1] == QLatin1String("--idle"))
-        return 0;
-    if (args.size() == 3 && args[1] == QLatin1String("--load")) {
-        const ui::LoadedPicture bild = ui::loadPicture(QFile::encodeName(args[2]), sichtbar);
-        return bild.status == ui::LoadStatus::Loaded ? 0 : 1;
-    }
     const QImage foto = grossesFoto();
     const QByteArray baseline = tools::jpegKodieren(foto, {false, tools::JpegFarben::Rgb, 90});
     const QByteArray progressiv = tools::jpegKodieren(foto, {true, tools::JpegFarben::Rgb, 90});

@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Prints the benchmark figures, each measured side by side in one run.
+# Prints the benchmark figures, each measured side by side in one run and
+# printed with its goal.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "${1:-build}")
+top=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen
+trap 'stop_all; rm -rf "$work"' EXIT
+source "$top/tests/xsession.sh"
+start_xvfb
 
-echo "== photo loader (6000 x 4000, libjpeg-turbo)"
-"$build/bench/bench_jpeg"
+echo "== machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 
-peak_kb() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'; }
-"$build/bench/bench_jpeg" --write "$work"
-idle=$(peak_kb "$build/bench/bench_jpeg" --idle)
-image_kb=$((960 * 660 * 4 / 1024))
-for kind in baseline progressive; do
-  load=$(peak_kb "$build/bench/bench_jpeg" --load "$work/$kind.jpg")
-  above=$((load - idle - image_kb))
-  printf '%-12s peak memory %6d KB above the bare process, %6d KB above the 960 x 660 image%s\n' \
-    "$kind" $((load - idle)) "$above" "$([ "$kind" = baseline ] && echo ' (goal <= 8192 KB)')"
-done
+echo "== photo loader against a full decode (6000 x 4000, offscreen)"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_jpeg"
 
-echo "== clock under the real event loop (about 35 s)"
-"$build/bench/bench_clock"
+echo "== start-up and peak memory of the real program (Xvfb)"
+mkdir "$work/small" "$work/big" "$work/progressive" "$work/photos"
+cp "$build/demo/Weinberg.jpg" "$work/small/"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_jpeg" --write "$work/photos"
+cp "$work/photos/baseline.jpg" "$work/big/"
+cp "$work/photos/progressive.jpg" "$work/progressive/"
+QT_QPA_PLATFORM=xcb "$build/bench/bench_start" "$build/zahlomat" "$build/bench/bare_window" \
+  "$work/small" "$work/big" "$work/progressive"
+
+echo "== clock under the real event loop (offscreen, about 35 s)"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_clock"

@@ -20,6 +20,13 @@ void TZahlomatF::FotosSuchen()
         Fotos[FotoAnzahl].Name = *name;
         Fotos[FotoAnzahl].Titel = board::titelLesen(board::TitelDateiName(*name));
     }
+    // Foresee the activation's draw on a copy of the generator and decode that
+    // photo on a worker while the window is built and shown.
+    if (FotoAnzahl > 0) {
+        ui::Random vorschau = Zufall;
+        const int nr = vorschau(FotoAnzahl) + 1;
+        fotoVorab_.starten(nr, Fotos[nr].Name, jpg->size());
+    }
 }
 
 QImage TZahlomatF::geladenOderGemeldet(const ui::LoadedPicture& bild, const QByteArray& name)
@@ -46,7 +53,8 @@ void TZahlomatF::FotoLaden()
         return;
     FotoNr = Zufall(FotoAnzahl) + 1;
     const QByteArray& name = Fotos[FotoNr].Name;
-    const QImage foto = geladenOderGemeldet(ui::loadPicture(name, jpg->size()), name);
+    const std::optional<ui::LoadedPicture> vorab = fotoVorab_.abholen(FotoNr);
+    const QImage foto = geladenOderGemeldet(vorab ? *vorab : ui::loadPicture(name, jpg->size()), name);
     if (!foto.isNull())
         jpg->setPicture(foto);
 }

@@ -150,6 +150,61 @@ private slots:
         QCOMPARE(w.Fotos[1].Titel, QStringLiteral("Titel bleibt"));
     }
 
+    // The photo is decoded ahead while the window is built; whatever the
+    // activation then draws, and whatever happened to the file meanwhile,
+    // the picture shown is the drawn photo as the file holds it at activation.
+    void photoDecodedAheadIsTheOneDrawn_data()
+    {
+        QTest::addColumn<bool>("andersGezogen");
+        QTest::addColumn<bool>("ersetzt");
+        QTest::newRow("the draw foreseen") << false << false;
+        QTest::newRow("another draw") << true << false;
+        QTest::newRow("the file replaced meanwhile") << false << true;
+    }
+    void photoDecodedAheadIsTheOneDrawn()
+    {
+        QFETCH(bool, andersGezogen);
+        QFETCH(bool, ersetzt);
+        Ordner ordner;
+        const QColor farben[] = {QColor(200, 30, 30), QColor(30, 30, 200)};
+        ordner.foto("a.jpg", 64, 48, farben[0]);
+        ordner.foto("b.jpg", 64, 48, farben[1]);
+        RecordingSound sound;
+        RecordingReporter reporter;
+        TZahlomatF w(Dienste{&sound, &reporter});
+        w.Timer1->setEnabled(false);
+        ui::Random vorschau = w.Zufall;
+        const int vorhergesehen = vorschau(2) + 1;
+        if (andersGezogen) {
+            const auto zieht = [](std::uint32_t seed) {
+                ui::Random r;
+                r.setSeed(seed);
+                return r(2) + 1;
+            };
+            std::uint32_t seed = 1;
+            while (zieht(seed) == vorhergesehen)  // a seed that draws the other photo
+                ++seed;
+            w.Zufall.setSeed(seed);
+        }
+        QColor erwartet;
+        if (ersetzt) {
+            const QByteArray name = w.Fotos[vorhergesehen].Name;
+            QTest::qSleep(200);  // the worker has read the old file by now
+            ordner.foto("neu.jpg", 64, 48, Qt::green);
+            QVERIFY(std::rename("neu.jpg", name.constData()) == 0);
+            erwartet = Qt::green;
+        }
+        w.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.FotoNr == vorhergesehen, !andersGezogen);
+        if (!ersetzt)
+            erwartet = farben[w.Fotos[w.FotoNr].Name == "a.jpg" ? 0 : 1];
+        const QColor gezeigt = w.jpg->picture().pixelColor(32, 24);
+        QVERIFY2(std::abs(gezeigt.red() - erwartet.red()) < 8 && std::abs(gezeigt.green() - erwartet.green()) < 8
+                     && std::abs(gezeigt.blue() - erwartet.blue()) < 8,
+                 qPrintable(gezeigt.name()));
+    }
+
     void jpegLoaderCropsExactly_data()
     {
         QTest::addColumn<int>("breite");

@@ -80,6 +80,31 @@ int openRegularFile(const QByteArray& name)
     return fd;
 }
 
+namespace {
+FileIdentity identity(const struct stat& info)
+{
+    return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+            static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+            static_cast<long long>(info.st_mtim.tv_nsec)};
+}
+} // namespace
+
+std::optional<FileIdentity> identityOf(int fd)
+{
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        return std::nullopt;
+    return identity(info);
+}
+
+std::optional<FileIdentity> identityOf(const QByteArray& name)
+{
+    struct stat info {};
+    if (stat(name.constData(), &info) != 0)
+        return std::nullopt;
+    return identity(info);
+}
+
 std::optional<QByteArray> readFirstLine(const QByteArray& name)
 {
     const int fd = openRegularFile(name);

@@ -31,6 +31,15 @@ bool wildcardMatch(const QByteArray& pattern, const QByteArray& name);
 // descriptor or -1; the caller closes it.
 int openRegularFile(const QByteArray& name);
 
+// Tells one file from another, and a file from itself after a change.
+struct FileIdentity {
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> identityOf(int fd);
+std::optional<FileIdentity> identityOf(const QByteArray& name);
+
 // The first line of a text file: every byte up to the first line feed, a
 // byte 26 or the end of the file; carriage returns are dropped wherever they
 // stand. Nothing when the file cannot be opened or read.

@@ -124,11 +124,13 @@ LoadedPicture loadBitmap(const QByteArray& fileName)
     return decodeBitmap(data);
 }
 
-LoadedPicture loadPicture(const QByteArray& fileName, QSize visible)
+LoadedPicture loadPicture(const QByteArray& fileName, QSize visible, std::optional<FileIdentity>* read)
 {
     const int fd = openRegularFile(fileName);
     if (fd < 0)
         return {LoadStatus::CannotOpen, QImage(), QStringLiteral("cannot be opened")};
+    if (read)
+        *read = identityOf(fd);
     const QByteArray extension = extensionOf(fileName);
     LoadedPicture result;
     if (extension == "jpg" || extension == "jpeg") {

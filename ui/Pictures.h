@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
+
+#include "ui/Files.h"
 
 namespace ui {
 
@@ -18,8 +21,9 @@ struct LoadedPicture {
 };
 
 // Only the top-left part of a picture up to `visible` can ever show, so a
-// JPEG is decoded only that far.
-LoadedPicture loadPicture(const QByteArray& fileName, QSize visible);
+// JPEG is decoded only that far. `read`, when given, receives the identity
+// of the file that was read.
+LoadedPicture loadPicture(const QByteArray& fileName, QSize visible, std::optional<FileIdentity>* read = nullptr);
 
 // A BMP file, checked against its own header before it is decoded.
 LoadedPicture loadBitmap(const QByteArray& fileName);

@@ -24,10 +24,10 @@ void Ordner::datei(const QByteArray& name, const QByteArray& inhalt) const
         qFatal("cannot write the fixture %s", name.constData());
 }
 
-void Ordner::foto(const QByteArray& name, int breite, int hoehe) const
+void Ordner::foto(const QByteArray& name, int breite, int hoehe, QColor farbe) const
 {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(QColor(30, 160, 90));
+    bild.fill(farbe);
     if (!tools::jpegSchreiben(bild, name))
         qFatal("cannot write the photo %s", name.constData());
 }

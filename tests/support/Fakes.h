@@ -3,6 +3,7 @@
 // window offscreen with a seeded generator and the clock stopped, so that a
 // test drives every tick itself.
 #include <QByteArray>
+#include <QColor>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     Ordner();
     ~Ordner();
     void datei(const QByteArray& name, const QByteArray& inhalt) const;
-    void foto(const QByteArray& name, int breite = 64, int hoehe = 48) const;
+    void foto(const QByteArray& name, int breite = 64, int hoehe = 48, QColor farbe = QColor(30, 160, 90)) const;
     void logos() const;
 
 private:

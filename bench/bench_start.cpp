@@ -1,0 +1,149 @@
+// Start-up of the real program against a bare Qt window, side by side in one
+// run on the same X server: from starting the process until its window is
+// mapped and painted (a probe pixel shows the painted colour), median of
+// interleaved rounds. For the game it also reads the peak resident memory
+// (VmHWM) once the window is painted.
+//   bench_start ZAHLOMAT BARE_WINDOW SMALL_FOLDER BIG_FOLDER PROGRESSIVE_FOLDER
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QStringList>
+#include <QScreen>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The window stands at (19, 15); these are screen pixels inside it.
+const QPoint tilePixel(19 + 7 + 1 + 10, 15 + 6 + 1 + 10);  // the top-left tile: blue
+const QPoint panelPixel(19 + 240, 15 + 440);               // the orange settings panel
+
+QColor pixelAt(QPoint p)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+struct Probe {
+    QPoint where;
+    QColor colour;
+};
+
+struct Variant {
+    const char* name;
+    QString program;
+    QStringList arguments;
+    QString folder;
+    std::vector<Probe> painted;
+    bool game;
+    std::vector<double> ms;
+    long peakKb = 0;
+};
+
+long peakResidentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+bool allShown(const std::vector<Probe>& probes)
+{
+    return std::all_of(probes.begin(), probes.end(), [](const Probe& p) { return pixelAt(p.where) == p.colour; });
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::usleep(500);
+    }
+    return true;
+}
+
+bool runOnce(Variant& v)
+{
+    QProcess process;
+    process.setWorkingDirectory(v.folder);
+    process.setProgram(v.program);
+    process.setArguments(v.arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    if (!waitUntil([&] { return allShown(v.painted); }, 10000)) {
+        std::fprintf(stderr, "%s: no painted window within 10 s\n", v.name);
+        return false;
+    }
+    v.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+    if (v.game) {
+        QThread::msleep(300);  // whatever the first moments after the paint still allocate
+        v.peakKb = std::max(v.peakKb, peakResidentKb(process.processId()));
+    }
+    process.kill();
+    process.waitForFinished();
+    return waitUntil([&] { return pixelAt(panelPixel) == QColor(Qt::black); }, 5000);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: bench_start ZAHLOMAT BARE_WINDOW SMALL BIG PROGRESSIVE\n");
+        return 2;
+    }
+    const QString game = QString::fromLocal8Bit(argv[1]);
+    const std::vector<Probe> gamePainted = {{tilePixel, QColor(0, 0, 255)}, {panelPixel, QColor(255, 128, 0)}};
+    const QString bare = QString::fromLocal8Bit(argv[2]);
+    const std::vector<Probe> barePainted = {{panelPixel, QColor(0, 0, 128)}};
+    std::vector<Variant> variants = {
+        {"bare Qt window", bare, {}, QString::fromLocal8Bit(argv[3]), barePainted, false, {}},
+        {"bare window, one label", bare, {QStringLiteral("--label")}, QString::fromLocal8Bit(argv[3]), barePainted,
+         false, {}},
+        {"960 x 600 photo", game, {}, QString::fromLocal8Bit(argv[3]), gamePainted, true, {}},
+        {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, {}},
+        {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, {}},
+    };
+    const int rounds = 11;
+    for (int r = 0; r < rounds; ++r)
+        for (Variant& v : variants)
+            if (!runOnce(v))
+                return 1;
+
+    const double bareMs = median(variants[0].ms);
+    std::printf("start until the window is painted (median of %d, interleaved), ratio to the bare window:\n", rounds);
+    std::printf("  %-24s %7.1f ms\n", variants[0].name, bareMs);
+    const double goals[] = {0, 0, 1.3, 1.5, 0};
+    for (std::size_t i = 1; i < variants.size(); ++i) {
+        const double ms = median(variants[i].ms);
+        std::printf("  %-24s %7.1f ms   ratio %.2f", variants[i].name, ms, ms / bareMs);
+        if (goals[i] > 0)
+            std::printf(" (goal <= %.1f)", goals[i]);
+        std::printf("\n");
+    }
+    const long small = variants[2].peakKb;
+    std::printf("peak resident memory of the game: %ld KB with the 960 x 600 photo\n", small);
+    std::printf("  6000 x 4000 baseline    %+7ld KB (goal <= 8192 KB)\n", variants[3].peakKb - small);
+    std::printf("  6000 x 4000 progressive %+7ld KB\n", variants[4].peakKb - small);
+    return 0;
+}
