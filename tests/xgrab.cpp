@@ -2,19 +2,34 @@
 //   xgrab OUT.png             saves a screenshot
 //   xgrab X Y                 prints the red, green and blue of the pixel at X, Y
 //   xgrab X Y W H R G B       prints how many pixels of the rectangle have exactly that colour
+//   xgrab sharp X Y W H       prints how many 2 x 2 blocks of the rectangle, aligned to its corner,
+//                             are not of one colour: none when a picture was merely doubled in size
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2 && argc != 3 && argc != 8)
+    const bool sharp = argc == 6 && std::strcmp(argv[1], "sharp") == 0;
+    if (argc != 2 && argc != 3 && argc != 8 && !sharp)
         return 2;
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (sharp) {
+        const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), w = std::atoi(argv[4]), h = std::atoi(argv[5]);
+        long blocks = 0;
+        for (int y = y0; y + 1 < y0 + h; y += 2)
+            for (int x = x0; x + 1 < x0 + w; x += 2) {
+                const QRgb p = shot.pixel(x, y);
+                blocks += shot.pixel(x + 1, y) != p || shot.pixel(x, y + 1) != p || shot.pixel(x + 1, y + 1) != p;
+            }
+        std::printf("%ld\n", blocks);
+        return 0;
+    }
     if (argc == 2)
         return shot.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
     int n[7] = {};
