@@ -5,8 +5,6 @@
 set -euo pipefail
 build=$(realpath "${1:-build}")
 top=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
 source "$top/tests/xsession.sh"
 start_xvfb
 

@@ -5,10 +5,7 @@
 #   e2e_game.sh ZAHLOMAT XGRAB DEMO_FOLDER
 set -euo pipefail
 zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
 source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/layout.sh"
 start_xvfb
 
 mkdir "$work/fotos"

@@ -6,11 +6,8 @@
 #   e2e_hidpi.sh ZAHLOMAT XGRAB DEMO_FOLDER
 set -euo pipefail
 zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
 scale=2
 source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/layout.sh"
 start_xvfb 2200x1500x24
 
 case_name="layout at scale 2"

@@ -6,10 +6,7 @@
 #   install_test.sh BUILD_DIR PREFIX XGRAB
 set -euo pipefail
 build=$(realpath "$1") prefix=$2 xgrab=$(realpath "$3")
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
 source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/layout.sh"
 
 case_name="staged install"
 DESTDIR="$work/stage" cmake --install "$build" >"$work/install.log" || fail "cmake --install: $(cat "$work/install.log")"

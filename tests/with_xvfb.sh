@@ -2,8 +2,6 @@
 # Runs a command against a fresh Xvfb at 96 dpi on a free display number.
 #   with_xvfb.sh COMMAND [ARGS...]
 set -euo pipefail
-work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
 source "$(dirname "$0")/xsession.sh"
 start_xvfb
 export QT_QPA_PLATFORM=xcb

@@ -1,9 +1,13 @@
 # Helpers for the tests that drive the real program in a real X server.
-# Sourced; the caller sets $zahlomat, $xgrab and $work (a temporary folder).
+# Sourced; the caller sets $zahlomat and $xgrab. Sourcing makes $work, a
+# temporary folder that goes at exit together with whatever was started.
 # Coordinates are the window's own, in layout pixels; $scale multiplies them
 # into screen pixels when the program runs with QT_SCALE_FACTOR.
 scale=${scale:-1}
 case_name=${case_name:-}
+work=$(mktemp -d)
+trap 'stop_all; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
 
 # start_xvfb [WIDTHxHEIGHTxDEPTH]: a fresh X server at 96 dpi. Xvfb picks a
 # free display itself, so tests running side by side never share one.
