@@ -31,12 +31,13 @@ case_name="settings by keys, a time-out at tempo 10"
 start_app "$work/fotos"
 # The tab order runs "neue Aufgabe", "Ende", the four kinds, the number range,
 # the tempo. Space on a kind toggles it and puts the focus back on "neue Aufgabe".
+# One Up more than needed: the spinner stops at its top, 10.
 tabs() { for _ in $(seq "$1"); do keys "${2:-Tab}"; done; }
 tabs 3; keys space                          # subtraction off
 tabs 4; keys space                          # multiplication off
 tabs 5; keys space                          # division off: addition alone
 tabs 6; keys ctrl+a 1 0                     # number range: 10
-tabs 1; keys ctrl+a 1 0                     # tempo: 10
+tabs 1; tabs 9 Up                           # tempo: 2 stepped up to 10 by the spinner's arrow key
 tabs 7 shift+Tab                            # back to "neue Aufgabe"
 keys Return
 wait_pixel "${settings_pixel[@]}" "0 0 128" "the settings panel is gone"
