@@ -31,10 +31,10 @@ bool nahe(QColor a, QColor b, int toleranz)
            && std::abs(a.blue() - b.blue()) <= toleranz;
 }
 
-// The share of the control's pixels on the X screen that show the colour.
+// The share of the control's pixels on the X screen that show the colour;
+// checked with QTRY_, which waits for the X server to show the last paint.
 double anteil(QWidget* control, QColor farbe, int toleranz = 0)
 {
-    QTest::qWait(150);  // let the X server show the last paint
     const QImage bild = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
     int treffer = 0;
@@ -82,25 +82,25 @@ private slots:
         Fenster f(31415);
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(QApplication::focusWidget(), f->newB);
-        QVERIFY(anteil(f->Kacheln[0], clBlue) > 0.9);
+        QTRY_VERIFY(anteil(f->Kacheln[0], clBlue) > 0.9);
 
         runde(f, Antwort::Richtig);
         QCOMPARE(QApplication::focusWidget(), f->newB);
-        QVERIFY(anteil(f->KorrekturL, clGreen) > 0.02);
-        QVERIFY(anteil(f->TitelP, clGreen) > 0.2);
+        QTRY_VERIFY(anteil(f->KorrekturL, clGreen) > 0.02);
+        QTRY_VERIFY(anteil(f->TitelP, clGreen) > 0.2);
         const int kachel = aufgedeckteKachel(f);
         QVERIFY(kachel >= 0);
         QWidget* stelle = f->Kacheln[kachel];
-        QVERIFY2(anteil(stelle, wiese, 6) > 0.95, "the uncovered tile shows the photo");
+        QTRY_VERIFY2(anteil(stelle, wiese, 6) > 0.95, "the uncovered tile shows the photo");
 
         runde(f, Antwort::Falsch);
         QCOMPARE(QApplication::focusWidget(), f->LoesungE);
-        QVERIFY(anteil(f->KorrekturL, clRed) > 0.02);
-        QVERIFY(anteil(f->TitelP, clMaroon) > 0.2);
+        QTRY_VERIFY(anteil(f->KorrekturL, clRed) > 0.02);
+        QTRY_VERIFY(anteil(f->TitelP, clMaroon) > 0.2);
         QVERIFY(!f->Kacheln[kachel]->isHidden());
         // Maroon around whatever decoration the tile carries; none of the photo.
-        QVERIFY2(anteil(stelle, clMaroon) > 0.5, "the tile is covered again in maroon");
-        QVERIFY(anteil(stelle, wiese, 6) < 0.01);
+        QTRY_VERIFY2(anteil(stelle, clMaroon) > 0.5, "the tile is covered again in maroon");
+        QTRY_VERIFY(anteil(stelle, wiese, 6) < 0.01);
 
         // Correct the answer in place and judge it again.
         taste(QStringLiteral("ctrl+a"));
@@ -128,11 +128,11 @@ private slots:
 
         f.ticks(900);
         QCOMPARE(f->jpgTitelP->caption(), QStringLiteral("Sommerwiese am Bach"));
-        QVERIFY(anteil(f->jpgTitelP, clSilver) > 0.5);
-        QVERIFY2(anteil(f->jpgTitelP, clBlack, 60) > 0.03, "the title is written on the panel");
+        QTRY_VERIFY(anteil(f->jpgTitelP, clSilver) > 0.5);
+        QTRY_VERIFY2(anteil(f->jpgTitelP, clBlack, 60) > 0.03, "the title is written on the panel");
         f.ticks(1230);
         QTRY_COMPARE(QApplication::focusWidget(), f->Ende2B);
-        QVERIFY2(anteil(f->Ende2B, clBlack, 60) > 0.03, "\"Programmende\" is written on the button");
+        QTRY_VERIFY2(anteil(f->Ende2B, clBlack, 60) > 0.03, "\"Programmende\" is written on the button");
         taste(QStringLiteral("Return"));
         QTRY_VERIFY(!f->isVisible());
         QCOMPARE(f.sound.beeps.back(), ui::Beep::MB_OK);

@@ -11,10 +11,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
 
 # start_xvfb [WIDTHxHEIGHTxDEPTH]: a fresh X server at 96 dpi. Xvfb picks a
 # free display itself, so tests running side by side never share one.
+# -noreset: a server that resets when its last client leaves refuses the next
+# one for a moment, and the tests start many short-lived clients.
 start_xvfb() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; return 1; }
@@ -24,8 +27,12 @@ start_xvfb() {
 }
 
 stop_all() {
-  kill "${app:-}" 2>/dev/null || true
-  kill "${xvfb:-}" 2>/dev/null || true
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  if [ -n "${xvfb:-}" ]; then
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+  fi
+  return 0
 }
 
 fail() {
