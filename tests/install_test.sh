@@ -2,7 +2,8 @@
 # A staged install (DESTDIR) holds the program, its menu entry, icons,
 # AppStream file and demo folder where the desktop looks for them, the menu
 # entry validates and starts in the demo folder, and the installed program
-# runs from any folder.
+# runs from any folder. An install to another prefix ("cmake --install
+# --prefix") points its menu entry at its own demo folder.
 #   install_test.sh BUILD_DIR PREFIX XGRAB
 set -euo pipefail
 build=$(realpath "$1") prefix=$2 xgrab=$(realpath "$3")
@@ -35,6 +36,12 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$root/share/metainfo/org.example.zahlomat.metainfo.xml" >"$work/appstream.log" \
     || fail "appstreamcli: $(cat "$work/appstream.log")"
 fi
+echo "PASS: $case_name"
+
+case_name="install to another prefix"
+cmake --install "$build" --prefix "$work/elsewhere" >"$work/install.log" || fail "cmake --install --prefix"
+grep -qx "Path=$work/elsewhere/share/zahlomat/demo" "$work/elsewhere/share/applications/zahlomat.desktop" \
+  || fail "Path: $(grep ^Path "$work/elsewhere/share/applications/zahlomat.desktop")"
 echo "PASS: $case_name"
 
 start_xvfb
