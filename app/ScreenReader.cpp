@@ -1,10 +1,17 @@
 // Names and descriptions for screen readers. The task, the verdict and the
 // counters speak their captions, so only the controls whose caption says
-// nothing (or says it in stars) get a fixed name.
-#include "app/TZahlomatF.h"
+// nothing (or says it in stars) get a fixed name. A screen reader speaks
+// changes of the control that has the focus, so the answer field and
+// "neue Aufgabe" also carry the task and the verdict in their descriptions.
 #include <QGroupBox>
 
+#include "app/TZahlomatF.h"
+
 #include "ui/Accessibility.h"
+
+namespace {
+const QString naechsteAufgabe = QStringLiteral("Stellt die nächste Aufgabe");
+} // namespace
 
 void TZahlomatF::describeForScreenReaders()
 {
@@ -16,7 +23,7 @@ void TZahlomatF::describeForScreenReaders()
     describe(PlusL, {}, QStringLiteral("Erfolge"));
     describe(AnzahlL, {}, QStringLiteral("Versuche"));
     describe(ZeitL, QStringLiteral("Zeitlimit"), QStringLiteral("Sterne wachsen, bis die Zeit um ist"));
-    describe(newB, {}, QStringLiteral("Stellt die nächste Aufgabe"));
+    describe(newB, {}, naechsteAufgabe);
     describe(CheckB, {}, QStringLiteral("Prüft die Lösung"));
     describe(EndeB, {}, QStringLiteral("Beendet das Programm"));
     describe(Ende2B, {}, QStringLiteral("Beendet das Programm"));
@@ -27,4 +34,16 @@ void TZahlomatF::describeForScreenReaders()
     describe(RechenartenGB, {}, QStringLiteral("Welche Rechenarten vorkommen"));
     describe(jpgTitelP, {}, QStringLiteral("Titel des Fotos"));
     describe(GrafikP, QStringLiteral("Foto"), QStringLiteral("Das Foto hinter den Kacheln"));
+
+    const auto aufgabeUndRueckmeldung = [this] {
+        const QString aufgabe = ui::spokenText(AufgabeL->caption());
+        // Before the first task the feedback label may hold a file message meant for no one.
+        if (aufgabe.isEmpty())
+            return;
+        const QString rueckmeldung = ui::spokenText(KorrekturL->caption());
+        LoesungE->setAccessibleDescription(aufgabe + u' ' + rueckmeldung);
+        newB->setAccessibleDescription(rueckmeldung + u' ' + naechsteAufgabe);
+    };
+    connect(AufgabeL, &ui::Label::captionChanged, this, aufgabeUndRueckmeldung);
+    connect(KorrekturL, &ui::Label::captionChanged, this, aufgabeUndRueckmeldung);
 }

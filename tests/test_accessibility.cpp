@@ -125,6 +125,26 @@ private slots:
         QCOMPARE(zuletzt(f->PlusL), QStringLiteral("<nothing>"));
     }
 
+    // A screen reader speaks what changes on the control with the focus.
+    void focusedControlCarriesTaskAndVerdict()
+    {
+        Ordner ordner;  // no logos: their messages must not be read out
+        Fenster f(4711);
+        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(beschreibung(f->newB), QStringLiteral("Stellt die nächste Aufgabe"));
+        f.enter();
+        const QString aufgabe = ::name(f->AufgabeL);
+        QCOMPARE(f.fokus(), f->LoesungE);
+        QCOMPARE(beschreibung(f->LoesungE),
+                 aufgabe + QStringLiteral(" Tippe die Lösung ein und klicke danach auf \"Check\" oder drücke die Eingabetaste!"));
+        f.antworten(QStringLiteral("x"));
+        QCOMPARE(f.fokus(), f->LoesungE);
+        QCOMPARE(beschreibung(f->LoesungE), aufgabe + QStringLiteral(" Nein, das ist leider falsch! Probier´s nochmal!"));
+        f.antworten(QString::number(f->Spiel.Ergebnis));
+        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(beschreibung(f->newB), QStringLiteral("Jawohl, diese Lösung ist richtig! Stellt die nächste Aufgabe"));
+    }
+
     void photoTitleIsAnnouncedInTheFinale()
     {
         Fenster f;

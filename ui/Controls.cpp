@@ -83,6 +83,7 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     setText(shownText(caption));
+    emit captionChanged();
 }
 
 bool isPlainEnter(const QKeyEvent* event)

@@ -47,6 +47,9 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
+signals:
+    void captionChanged();
+
 private:
     QString caption_;
 };
