@@ -5,8 +5,12 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <functional>
+#include <cstdint>
 #include <cstdio>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include "app/TZahlomatF.h"
 
@@ -41,8 +45,29 @@ double cpuSekunden()
 }
 } // namespace
 
+// 100 wake-ups a second straight from the kernel (a timerfd and poll),
+// without any event loop: the floor of any 10 ms tick on this machine.
+double kernelWakeUpsPercent()
+{
+    const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    const itimerspec period{{0, 10'000'000}, {0, 10'000'000}};
+    timerfd_settime(fd, 0, &period, nullptr);
+    const double vorher = cpuSekunden();
+    QElapsedTimer wand;
+    wand.start();
+    for (int i = 0; i < 500; ++i) {
+        pollfd warten{fd, POLLIN, 0};
+        std::uint64_t abgelaufen = 0;
+        if (poll(&warten, 1, -1) != 1 || read(fd, &abgelaufen, sizeof abgelaufen) != sizeof abgelaufen)
+            break;
+    }
+    close(fd);
+    return (cpuSekunden() - vorher) / (double(wand.nsecsElapsed()) / 1e9) * 100;
+}
+
 int main(int argc, char** argv)
 {
+    std::printf("CPU of 100 bare kernel wake-ups a second: %.2f %% of one core\n", kernelWakeUpsPercent());
     QApplication app(argc, argv);
     {
         // The same measurement for a bare 10 ms Qt timer, as the floor of the platform.
