@@ -9,6 +9,7 @@ packages=(
   sound-theme-freedesktop fonts-liberation fonts-dejavu-core
   qt6-base-private-dev libfontconfig-dev
   xvfb xdotool time desktop-file-utils appstream
+  dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -1,0 +1,104 @@
+"""Listens to the running game as a screen reader does, over AT-SPI, and
+plays by what it hears: it reads the task from the task label's name-change
+event, types the right answer, and expects the verdicts to be announced.
+Screenshots show the tile that the right answer uncovers and the wrong
+answer covers again in maroon.
+  screen_reader.py XGRAB WINDOW_X WINDOW_Y"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+xgrab, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+heard = []  # (description of the source, new name)
+
+
+def listen(event):
+    try:
+        heard.append((event.source.description, event.source.name))
+    except Exception:  # the source may be gone already
+        pass
+
+
+def pump_until(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.02)
+    return None
+
+
+def fail(message):
+    print("FAIL (screen reader):", message)
+    print("heard:", heard[-12:])
+    sys.exit(1)
+
+
+def last_heard(description, pattern):
+    for source, name in reversed(heard):
+        if source == description and re.fullmatch(pattern, name or ""):
+            return name
+    return None
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+
+
+def count(rgb):
+    # The picture panel inside the window: 968 x 666 at (7, 6).
+    out = subprocess.run([xgrab, str(wx + 7), str(wy + 6), "968", "666", *rgb.split()],
+                         check=True, capture_output=True, text=True).stdout
+    return int(out)
+
+
+def game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and "zahlomat" in (app.name or "").lower():
+            return app
+    return None
+
+
+if not pump_until(game):
+    fail("the game is not on the accessibility bus")
+pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+
+task_pattern = r"(\d+) ([+\-·:]) (\d+) ="
+blue_before = count("0 0 255")
+keys("Return")
+task = pump_until(lambda: last_heard("Aufgabe", task_pattern))
+if not task:
+    fail("no task announced")
+a, op, b = re.fullmatch(task_pattern, task).groups()
+a, b = int(a), int(b)
+answer = {"+": a + b, "-": a - b, "·": a * b, ":": a // b}[op]
+subprocess.run(["xdotool", "type", "--delay", "40", str(answer)], check=True)
+keys("Return")
+if not pump_until(lambda: last_heard("Rückmeldung", r"Jawohl, diese Lösung ist richtig!")):
+    fail(f"no right verdict announced for {task} {answer}")
+if not pump_until(lambda: last_heard("Erfolge", r"1")):
+    fail("no success counted")
+if not pump_until(lambda: count("0 0 255") < blue_before - 10000):
+    fail("no tile uncovered on the screen")
+print(f"PASS: heard '{task}', answered {answer}, heard the right verdict, saw a tile uncovered")
+
+keys("Return")  # "neue Aufgabe"
+if not pump_until(lambda: last_heard("Aufgabe", task_pattern) != task and last_heard("Aufgabe", task_pattern)):
+    fail("no second task announced")
+subprocess.run(["xdotool", "type", "--delay", "40", "0"], check=True)
+keys("Return")
+if not pump_until(lambda: last_heard("Rückmeldung", r"Nein, das ist leider falsch! Probier´s nochmal!")):
+    fail("no wrong verdict announced")
+if not pump_until(lambda: count("128 0 0") > 5000):
+    fail("the uncovered tile is not covered again in maroon")
+print("PASS: heard the wrong verdict, saw the tile covered again in maroon")
