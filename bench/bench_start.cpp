@@ -40,6 +40,7 @@ struct Variant {
     QString folder;
     std::vector<Probe> painted;
     bool game;
+    double goal;  // the ratio to the bare window it should keep; 0 for none
     std::vector<double> ms;
     long peakKb = 0;
 };
@@ -117,12 +118,12 @@ int main(int argc, char** argv)
     const QString bare = QString::fromLocal8Bit(argv[2]);
     const std::vector<Probe> barePainted = {{panelPixel, QColor(0, 0, 128)}};
     std::vector<Variant> variants = {
-        {"bare Qt window", bare, {}, QString::fromLocal8Bit(argv[3]), barePainted, false, {}},
+        {"bare Qt window", bare, {}, QString::fromLocal8Bit(argv[3]), barePainted, false, 0, {}},
         {"bare window, one label", bare, {QStringLiteral("--label")}, QString::fromLocal8Bit(argv[3]), barePainted,
-         false, {}},
-        {"960 x 600 photo", game, {}, QString::fromLocal8Bit(argv[3]), gamePainted, true, {}},
-        {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, {}},
-        {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, {}},
+         false, 0, {}},
+        {"960 x 600 photo", game, {}, QString::fromLocal8Bit(argv[3]), gamePainted, true, 1.3, {}},
+        {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 1.5, {}},
+        {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, 0, {}},
     };
     const int rounds = 11;
     for (int r = 0; r < rounds; ++r)
@@ -133,12 +134,11 @@ int main(int argc, char** argv)
     const double bareMs = median(variants[0].ms);
     std::printf("start until the window is painted (median of %d, interleaved), ratio to the bare window:\n", rounds);
     std::printf("  %-24s %7.1f ms\n", variants[0].name, bareMs);
-    const double goals[] = {0, 0, 1.3, 1.5, 0};
     for (std::size_t i = 1; i < variants.size(); ++i) {
         const double ms = median(variants[i].ms);
         std::printf("  %-24s %7.1f ms   ratio %.2f", variants[i].name, ms, ms / bareMs);
-        if (goals[i] > 0)
-            std::printf(" (goal <= %.1f)", goals[i]);
+        if (variants[i].goal > 0)
+            std::printf(" (goal <= %.1f)", variants[i].goal);
         std::printf("\n");
     }
     const long small = variants[2].peakKb;

@@ -15,16 +15,11 @@ case_name="start, a wrong answer, the end by keys"
 start_app "$work/fotos"
 wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
 wait_count "${tile0[@]}" "$blue" 10000 "tile 0 covers the photo in blue"
-keys Return                                 # "neue Aufgabe" has the focus
+answer_a_task_wrong                         # "neue Aufgabe" has the focus
 wait_pixel "${settings_pixel[@]}" "0 0 128" "the settings panel is gone"
-wait_count "${task[@]}" "$yellow" 200 "the task in yellow"
-xdotool type --delay 40 0
-keys Return
-wait_count "${verdict[@]}" "$red" 100 "the wrong verdict in red"
 wait_pixel "${title_pixel[@]}" "$maroon" "the title block in maroon"
 wait_count "${attempts[@]}" "$maroon" 20 "one attempt counted"
-keys Tab Tab Return                         # answer field -> "neue Aufgabe" -> "Ende"
-expect_exit
+end_by_keys
 echo "PASS: $case_name"
 
 case_name="settings by keys, a time-out at tempo 10"
@@ -46,6 +41,5 @@ wait_count "${stars[@]}" "$red" 20 "red stars grow in the star row"
 wait_count "${verdict[@]}" "$maroon" 100 "the time-out verdict in maroon"
 expect_none "${verdict[@]}" "$red" "no wrong verdict: nothing was typed"
 wait_pixel "${title_pixel[@]}" "$maroon" "the title block in maroon"
-keys Tab Tab Return
-expect_exit
+end_by_keys
 echo "PASS: $case_name"

@@ -26,12 +26,7 @@ blocks=$("$xgrab" sharp $((X + 295 * 2)) $((Y + 148 * 2)) $((369 * 2)) $((73 * 2
 echo "PASS: $case_name"
 
 case_name="playing at scale 2"
-keys Return
-wait_count "${task[@]}" "$yellow" 800 "the task in yellow"
-xdotool type --delay 40 0
-keys Return
-wait_count "${verdict[@]}" "$red" 400 "the wrong verdict in red"
+answer_a_task_wrong
 wait_pixel "${title_pixel[@]}" "$maroon" "the title block in maroon"
-keys Tab Tab Return
-expect_exit
+end_by_keys
 echo "PASS: $case_name"

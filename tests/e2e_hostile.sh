@@ -13,13 +13,8 @@ for case_name in $("$hostile" --list); do
   "$hostile" "$case_name" "$folder"
   start_app "$folder"
   wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
-  keys Return
-  wait_count "${task[@]}" "$yellow" 200 "the task in yellow"
-  xdotool type --delay 40 0
-  keys Return
-  wait_count "${verdict[@]}" "$red" 100 "the wrong verdict in red"
-  keys Tab Tab Return
-  expect_exit
+  answer_a_task_wrong
+  end_by_keys
   if [ "$case_name" = non-utf8 ] && grep -aq "jpg" "$work/app.log"; then
     fail "the photo with a Latin-1 name did not load"
   fi

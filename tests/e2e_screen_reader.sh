@@ -25,6 +25,5 @@ cp "$demo"/* "$work/fotos/"
 start_app "$work/fotos"
 wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$xgrab" "$X" "$Y" || fail "see above"
-keys Tab Tab Return
-expect_exit
+end_by_keys
 echo "PASS: $case_name"

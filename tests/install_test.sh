@@ -54,7 +54,6 @@ for case_name in "installed program in its demo folder" "installed program in an
   wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
   keys Return
   wait_count "${task[@]}" "$yellow" 200 "the task in yellow"
-  keys Tab Tab Return
-  expect_exit
+  end_by_keys
   echo "PASS: $case_name"
 done

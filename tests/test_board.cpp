@@ -200,9 +200,7 @@ private slots:
         if (!ersetzt)
             erwartet = farben[w.Fotos[w.FotoNr].Name == "a.jpg" ? 0 : 1];
         const QColor gezeigt = w.jpg->picture().pixelColor(32, 24);
-        QVERIFY2(std::abs(gezeigt.red() - erwartet.red()) < 8 && std::abs(gezeigt.green() - erwartet.green()) < 8
-                     && std::abs(gezeigt.blue() - erwartet.blue()) < 8,
-                 qPrintable(gezeigt.name()));
+        QVERIFY2(farbeNahe(gezeigt, erwartet, 7), qPrintable(gezeigt.name()));
     }
 
     void jpegLoaderCropsExactly_data()
@@ -251,9 +249,7 @@ private slots:
         const auto geladen = ui::decodeJpeg(tools::jpegKodieren(bild, {false, tools::JpegFarben(farben), 100}), sichtbar);
         QCOMPARE(geladen.status, ui::LoadStatus::Loaded);
         const QColor mitte = geladen.image.pixelColor(24, 16);
-        QVERIFY2(std::abs(mitte.red() - erwartet.red()) <= 3 && std::abs(mitte.green() - erwartet.green()) <= 3
-                     && std::abs(mitte.blue() - erwartet.blue()) <= 3,
-                 qPrintable(mitte.name()));
+        QVERIFY2(farbeNahe(mitte, erwartet, 3), qPrintable(mitte.name()));
     }
 
     void hostileJpegsFailCleanly_data()

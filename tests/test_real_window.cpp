@@ -25,12 +25,6 @@ void xdotool(const QStringList& args)
 }
 void taste(const QString& key) { xdotool({QStringLiteral("key"), key}); }
 
-bool nahe(QColor a, QColor b, int toleranz)
-{
-    return std::abs(a.red() - b.red()) <= toleranz && std::abs(a.green() - b.green()) <= toleranz
-           && std::abs(a.blue() - b.blue()) <= toleranz;
-}
-
 // The share of the control's pixels on the X screen that show the colour;
 // checked with QTRY_, which waits for the X server to show the last paint.
 double anteil(QWidget* control, QColor farbe, int toleranz = 0)
@@ -40,7 +34,7 @@ double anteil(QWidget* control, QColor farbe, int toleranz = 0)
     int treffer = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            treffer += nahe(bild.pixelColor(x, y), farbe, toleranz);
+            treffer += farbeNahe(bild.pixelColor(x, y), farbe, toleranz);
     return double(treffer) / (r.width() * r.height());
 }
 

@@ -109,3 +109,19 @@ expect_exit() {
   app=""
   [ "$status" -eq 0 ] || fail "exit code $status"
 }
+
+# Enter on "neue Aufgabe" starts a task, and "0", wrong for every task, is judged.
+answer_a_task_wrong() {
+  keys Return
+  wait_count "${task[@]}" "$yellow" $((200 * scale * scale)) "the task in yellow"
+  xdotool type --delay 40 0
+  keys Return
+  wait_count "${verdict[@]}" "$red" $((100 * scale * scale)) "the wrong verdict in red"
+}
+
+# From the answer field two Tabs on to "Ende" (past whichever of "neue Aufgabe"
+# and "Check" is disabled), Enter, and a clean exit.
+end_by_keys() {
+  keys Tab Tab Return
+  expect_exit
+}

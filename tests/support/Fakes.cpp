@@ -1,6 +1,7 @@
 #include "support/Fakes.h"
 
 #include <QDir>
+#include <cstdlib>
 #include <QFile>
 #include <QTest>
 
@@ -39,6 +40,12 @@ void Ordner::logos() const
         logo.fill(Qt::red);
         logo.save(QString::fromLatin1(name), "BMP");
     }
+}
+
+bool farbeNahe(QColor a, QColor b, int toleranz)
+{
+    return std::abs(a.red() - b.red()) <= toleranz && std::abs(a.green() - b.green()) <= toleranz
+           && std::abs(a.blue() - b.blue()) <= toleranz;
 }
 
 Fenster::Fenster(std::uint32_t seed)

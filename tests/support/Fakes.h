@@ -37,6 +37,9 @@ private:
     QString vorher_;
 };
 
+// Each of red, green and blue within the tolerance: for pictures that went through JPEG.
+bool farbeNahe(QColor a, QColor b, int toleranz);
+
 struct Fenster {
     explicit Fenster(std::uint32_t seed = 1);
     TZahlomatF* operator->() { return window.get(); }
