@@ -17,16 +17,18 @@ using ui::Style;
 
 namespace {
 
+// Every control carries its name from the layout, so that it can be found by it.
 template <class Control>
-Control* place(Control* control, int left, int top, int width, int height)
+Control* place(Control* control, const char* name, QRect bounds)
 {
-    control->setGeometry(left, top, width, height);
+    control->setObjectName(QLatin1StringView(name));
+    control->setGeometry(bounds);
     return control;
 }
 
-ui::Panel* panel(QWidget* parent, QRect bounds, const QColor& colour)
+ui::Panel* panel(QWidget* parent, const char* name, QRect bounds, const QColor& colour)
 {
-    auto* p = place(new ui::Panel(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    auto* p = place(new ui::Panel(parent), name, bounds);
     ui::setColor(p, colour);
     return p;
 }
@@ -38,9 +40,9 @@ struct LabelLook {
     bool wordWrap = false;
 };
 
-ui::Label* label(QWidget* parent, QRect bounds, const QString& caption, const LabelLook& look = {})
+ui::Label* label(QWidget* parent, const char* name, QRect bounds, const QString& caption, const LabelLook& look = {})
 {
-    auto* l = place(new ui::Label(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    auto* l = place(new ui::Label(parent), name, bounds);
     l->setCaption(caption);
     l->setAlignment(look.alignment | Qt::AlignTop);
     l->setWordWrap(look.wordWrap);
@@ -51,24 +53,25 @@ ui::Label* label(QWidget* parent, QRect bounds, const QString& caption, const La
     return l;
 }
 
-ui::PushButton* button(QWidget* parent, QRect bounds, const QString& caption)
+ui::PushButton* button(QWidget* parent, const char* name, QRect bounds, const QString& caption)
 {
-    auto* b = place(new ui::PushButton(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    auto* b = place(new ui::PushButton(parent), name, bounds);
     b->setText(caption);
     return b;
 }
 
-ui::CheckBox* checkBox(QWidget* parent, QRect bounds, const QString& caption)
+ui::CheckBox* checkBox(QWidget* parent, const char* name, QRect bounds, const QString& caption)
 {
-    auto* c = place(new ui::CheckBox(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    auto* c = place(new ui::CheckBox(parent), name, bounds);
     c->setText(caption);
     c->setChecked(true);
     return c;
 }
 
-ui::Memo* memo(QWidget* parent, QRect bounds, const QString& text, Qt::Alignment alignment, const FontSpec& font)
+ui::Memo* memo(QWidget* parent, const char* name, QRect bounds, const QString& text, Qt::Alignment alignment,
+               const FontSpec& font)
 {
-    auto* m = place(new ui::Memo(parent), bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    auto* m = place(new ui::Memo(parent), name, bounds);
     ui::setFont(m, font);
     m->setAlignment(alignment);
     m->setPlainText(text);
@@ -77,80 +80,84 @@ ui::Memo* memo(QWidget* parent, QRect bounds, const QString& text, Qt::Alignment
 
 } // namespace
 
-void TZahlomatF::LayoutAufbauen()
+void TZahlomatF::buildLayout()
 {
+    setObjectName(QStringLiteral("ZahlomatF"));
     setWindowTitle(QStringLiteral("Zahlomat"));
     move(19, 15);
+    // The design's 987 x 709 is the outer size with a Windows frame (4 px a
+    // side) and title bar (30 px); here the window manager adds its own, so
+    // the client area is set: the layout fills 979 x 675 exactly.
     resize(979, 675);
     ui::setColor(this, clNavy);
     ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
 
-    GrafikP = panel(this, {7, 6, 968, 666}, clBtnFace());
-    jpg = place(new ui::Image(GrafikP), 4, 3, 960, 660);
-    Ende2B = button(GrafikP, {800, 608, 153, 41}, QStringLiteral("Programmende"));
+    GrafikP = panel(this, "GrafikP", {7, 6, 968, 666}, clBtnFace());
+    jpg = place(new ui::Image(GrafikP), "jpg", {4, 3, 960, 660});
+    Ende2B = button(GrafikP, "Ende2B", {800, 608, 153, 41}, QStringLiteral("Programmende"));
     ui::setFont(Ende2B, {Face::TimesNewRoman, 19, clBlack, Style::Bold});
     Ende2B->hide();
-    jpgTitelP = panel(GrafikP, {800, 616, 153, 33}, clSilver);
+    jpgTitelP = panel(GrafikP, "jpgTitelP", {800, 616, 153, 33}, clSilver);
     jpgTitelP->setCaption(QStringLiteral("jpgTitel"));
     ui::setFont(jpgTitelP, {Face::Arial, 16, clBlack});
     jpgTitelP->hide();
 
-    ArbeitsP = panel(this, {207, 140, 552, 386}, clNavy);
+    ArbeitsP = panel(this, "ArbeitsP", {207, 140, 552, 386}, clNavy);
     const FontSpec small13{Face::TimesNewRoman, 13, clSilver};
     const FontSpec small12{Face::TimesNewRoman, 12, clSilver};
-    versionsL = label(ArbeitsP, {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});
-    PlusL = label(ArbeitsP, {16, 32, 57, 27}, QStringLiteral("0"),
+    versionsL = label(ArbeitsP, "versionsL", {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});
+    PlusL = label(ArbeitsP, "PlusL", {16, 32, 57, 27}, QStringLiteral("0"),
                   {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clGreen, Style::Bold}, clBtnFace()});
-    ErfolgeL = label(ArbeitsP, {16, 64, 57, 19}, QStringLiteral("Erfolge"), {Qt::AlignHCenter, small12});
-    MorvexL = label(ArbeitsP, {472, 8, 57, 15}, QStringLiteral("Morvex"), {Qt::AlignHCenter, small13});
-    AnzahlL = label(ArbeitsP, {472, 32, 57, 25}, QStringLiteral("0"),
+    ErfolgeL = label(ArbeitsP, "ErfolgeL", {16, 64, 57, 19}, QStringLiteral("Erfolge"), {Qt::AlignHCenter, small12});
+    MorvexL = label(ArbeitsP, "MorvexL", {472, 8, 57, 15}, QStringLiteral("Morvex"), {Qt::AlignHCenter, small13});
+    AnzahlL = label(ArbeitsP, "AnzahlL", {472, 32, 57, 25}, QStringLiteral("0"),
                     {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clMaroon, Style::Bold}, clBtnFace()});
-    VersucheL = label(ArbeitsP, {472, 64, 57, 19}, QStringLiteral("Versuche"), {Qt::AlignHCenter, small12});
+    VersucheL = label(ArbeitsP, "VersucheL", {472, 64, 57, 19}, QStringLiteral("Versuche"), {Qt::AlignHCenter, small12});
 
-    AufgabenP = panel(ArbeitsP, {40, 96, 473, 225}, clGreen);
-    AufgabeL = label(AufgabenP, {32, 8, 409, 105}, QStringLiteral("Test"),
+    AufgabenP = panel(ArbeitsP, "AufgabenP", {40, 96, 473, 225}, clGreen);
+    AufgabeL = label(AufgabenP, "AufgabeL", {32, 8, 409, 105}, QStringLiteral("Test"),
                      {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 96, clYellow, Style::Bold}, clNavy, true});
-    KorrekturL = label(AufgabenP, {224, 128, 209, 73}, QString(),
+    KorrekturL = label(AufgabenP, "KorrekturL", {224, 128, 209, 73}, QString(),
                        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite});
     KorrekturL->hide();
-    ErgebnisL = label(AufgabenP, {40, 120, 169, 81}, QString(), {Qt::AlignLeft, std::nullopt, clWhite});
-    ZeitL = label(AufgabenP, {24, 209, 425, 16}, QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"),
+    ErgebnisL = label(AufgabenP, "ErgebnisL", {40, 120, 169, 81}, QString(), {Qt::AlignLeft, std::nullopt, clWhite});
+    ZeitL = label(AufgabenP, "ZeitL", {24, 209, 425, 16}, QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"),
                   {Qt::AlignLeft, FontSpec{Face::ArialBlack, 21, clRed}, clLime});
-    LoesungE = place(new ui::Edit(AufgabenP), 48, 128, 153, 65);
+    LoesungE = place(new ui::Edit(AufgabenP), "LoesungE", {48, 128, 153, 65});
     ui::setFont(LoesungE, {Face::TimesNewRoman, 64, clNavy});
 
-    SchlussP = panel(ArbeitsP, {24, 96, 497, 225}, clRed);
-    SchlussxL = label(SchlussP, {88, 16, 329, 161},
+    SchlussP = panel(ArbeitsP, "SchlussP", {24, 96, 497, 225}, clRed);
+    SchlussxL = label(SchlussP, "SchlussxL", {88, 16, 329, 161},
                       QStringLiteral("Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
                       {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true});
     SchlussP->hide();
 
-    newB = button(ArbeitsP, {24, 328, 113, 49}, QStringLiteral("neue Aufgabe"));
-    CheckB = button(ArbeitsP, {152, 328, 113, 49}, QStringLiteral("Check"));
+    newB = button(ArbeitsP, "newB", {24, 328, 113, 49}, QStringLiteral("neue Aufgabe"));
+    CheckB = button(ArbeitsP, "CheckB", {152, 328, 113, 49}, QStringLiteral("Check"));
     CheckB->setEnabled(false);
-    EndeB = button(ArbeitsP, {408, 328, 113, 49}, QStringLiteral("Ende"));
+    EndeB = button(ArbeitsP, "EndeB", {408, 328, 113, 49}, QStringLiteral("Ende"));
 
-    VorgabenP = panel(ArbeitsP, {24, 96, 497, 225}, orange);
+    VorgabenP = panel(ArbeitsP, "VorgabenP", {24, 96, 497, 225}, orange);
     ui::setFont(VorgabenP, {Face::Arial, 21, clYellow});
-    ZahlbereichsL = label(VorgabenP, {16, 24, 209, 24}, QStringLiteral("Zahlbereich bis etwa..."));
-    TempoL = label(VorgabenP, {20, 136, 77, 33}, QStringLiteral("Tempo:"));
-    RechenartenGB = place(new QGroupBox(QStringLiteral("Rechenarten"), VorgabenP), 248, 24, 225, 177);
-    RechenartCB1 = checkBox(RechenartenGB, {16, 40, 185, 17}, QStringLiteral("+ (Addition)"));
-    RechenartCB2 = checkBox(RechenartenGB, {16, 72, 185, 17}, QStringLiteral("- (Subtraktion)"));
-    RechenartCB3 = checkBox(RechenartenGB, {16, 104, 185, 17}, QStringLiteral("(Multiplikation)"));
-    RechenartCB4 = checkBox(RechenartenGB, {16, 136, 185, 17}, QStringLiteral(": (Division)"));
+    ZahlbereichsL = label(VorgabenP, "ZahlbereichsL", {16, 24, 209, 24}, QStringLiteral("Zahlbereich bis etwa..."));
+    TempoL = label(VorgabenP, "TempoL", {20, 136, 77, 33}, QStringLiteral("Tempo:"));
+    RechenartenGB = place(new QGroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB", {248, 24, 225, 177});
+    RechenartCB1 = checkBox(RechenartenGB, "RechenartCB1", {16, 40, 185, 17}, QStringLiteral("+ (Addition)"));
+    RechenartCB2 = checkBox(RechenartenGB, "RechenartCB2", {16, 72, 185, 17}, QStringLiteral("- (Subtraktion)"));
+    RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 104, 185, 17}, QStringLiteral("(Multiplikation)"));
+    RechenartCB4 = checkBox(RechenartenGB, "RechenartCB4", {16, 136, 185, 17}, QStringLiteral(": (Division)"));
     const FontSpec memoFont{Face::Arial, 48, clRed};
-    MaxM = memo(VorgabenP, {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
-    UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200), 185, 56, 25, 57);
-    TempoM = memo(VorgabenP, {120, 136, 65, 57}, QStringLiteral("2"), Qt::AlignHCenter, memoFont);
-    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2), 185, 136, 25, 57);
+    MaxM = memo(VorgabenP, "MaxM", {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
+    UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200), "UpDown1", {185, 56, 25, 57});
+    TempoM = memo(VorgabenP, "TempoM", {120, 136, 65, 57}, QStringLiteral("2"), Qt::AlignHCenter, memoFont);
+    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2), "UpDown2", {185, 136, 25, 57});
 
-    HilfeBB = button(ArbeitsP, {280, 328, 113, 49}, QStringLiteral("Hilfe"));
+    HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49}, QStringLiteral("Hilfe"));
     HilfeBB->setIcon(helpGlyph());
     HilfeBB->setLayoutDirection(Qt::RightToLeft);  // the glyph stands right of the caption
 
-    HilfeP = panel(ArbeitsP, {24, 96, 497, 225}, clGreen);
-    HilfeM = memo(HilfeP, {8, 8, 481, 209}, hilfeText(), Qt::AlignLeft,
+    HilfeP = panel(ArbeitsP, "HilfeP", {24, 96, 497, 225}, clGreen);
+    HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, hilfeText(), Qt::AlignLeft,
                   {Face::TimesNewRoman, 16, clYellow, Style::Bold});
     HilfeM->setFrameStyle(QFrame::Box | QFrame::Plain);
     HilfeM->setLineWidth(1);
@@ -162,14 +169,15 @@ void TZahlomatF::LayoutAufbauen()
     }
     HilfeP->hide();
 
-    TitelP = panel(ArbeitsP, {88, 8, 369, 73}, clGreen);
+    TitelP = panel(ArbeitsP, "TitelP", {88, 8, 369, 73}, clGreen);
     TitelP->setCaption(QStringLiteral("TitelP"));
     ui::setFont(TitelP, {Face::TimesNewRoman, 48, clYellow, Style::BoldItalic});
-    Titel2L = label(TitelP, {0, 16, 369, 54}, QStringLiteral("* Zahlomat *"), {Qt::AlignHCenter});
-    Titel1L = label(TitelP, {16, 2, 337, 22}, QStringLiteral("Haldenau-Ribbacher"),
+    Titel2L = label(TitelP, "Titel2L", {0, 16, 369, 54}, QStringLiteral("* Zahlomat *"), {Qt::AlignHCenter});
+    Titel1L = label(TitelP, "Titel1L", {16, 2, 337, 22}, QStringLiteral("Haldenau-Ribbacher"),
                     {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clYellow, Style::BoldItalic}});
 
     Timer1 = new ui::PeriodicTimer(this, 1000);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
 
     QWidget* const tabChain[] = {LoesungE, newB, CheckB, EndeB, RechenartCB1, RechenartCB2, RechenartCB3,
                                  RechenartCB4, MaxM, TempoM, HilfeBB, HilfeM, Ende2B};

@@ -10,7 +10,7 @@
 #include "ui/Accessibility.h"
 
 namespace {
-const QString naechsteAufgabe = QStringLiteral("Stellt die nächste Aufgabe");
+const QString nextTaskDescription = QStringLiteral("Stellt die nächste Aufgabe");
 } // namespace
 
 void TZahlomatF::describeForScreenReaders()
@@ -23,7 +23,7 @@ void TZahlomatF::describeForScreenReaders()
     describe(PlusL, {}, QStringLiteral("Erfolge"));
     describe(AnzahlL, {}, QStringLiteral("Versuche"));
     describe(ZeitL, QStringLiteral("Zeitlimit"), QStringLiteral("Sterne wachsen, bis die Zeit um ist"));
-    describe(newB, {}, naechsteAufgabe);
+    describe(newB, {}, nextTaskDescription);
     describe(CheckB, {}, QStringLiteral("Prüft die Lösung"));
     describe(EndeB, {}, QStringLiteral("Beendet das Programm"));
     describe(Ende2B, {}, QStringLiteral("Beendet das Programm"));
@@ -35,15 +35,15 @@ void TZahlomatF::describeForScreenReaders()
     describe(jpgTitelP, {}, QStringLiteral("Titel des Fotos"));
     describe(GrafikP, QStringLiteral("Foto"), QStringLiteral("Das Foto hinter den Kacheln"));
 
-    const auto aufgabeUndRueckmeldung = [this] {
-        const QString aufgabe = ui::spokenText(AufgabeL->caption());
+    const auto describeTaskAndVerdict = [this] {
+        const QString task = ui::spokenText(AufgabeL->caption());
         // Before the first task the feedback label may hold a file message meant for no one.
-        if (aufgabe.isEmpty())
+        if (task.isEmpty())
             return;
-        const QString rueckmeldung = ui::spokenText(KorrekturL->caption());
-        LoesungE->setAccessibleDescription(aufgabe + u' ' + rueckmeldung);
-        newB->setAccessibleDescription(rueckmeldung + u' ' + naechsteAufgabe);
+        const QString verdict = ui::spokenText(KorrekturL->caption());
+        LoesungE->setAccessibleDescription(task + u' ' + verdict);
+        newB->setAccessibleDescription(verdict + u' ' + nextTaskDescription);
     };
-    connect(AufgabeL, &ui::Label::captionChanged, this, aufgabeUndRueckmeldung);
-    connect(KorrekturL, &ui::Label::captionChanged, this, aufgabeUndRueckmeldung);
+    connect(AufgabeL, &ui::Label::captionChanged, this, describeTaskAndVerdict);
+    connect(KorrekturL, &ui::Label::captionChanged, this, describeTaskAndVerdict);
 }

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QTimer>
 
 #include "app/ProgramIcon.h"
 #include "ui/Application.h"
 
-TZahlomatF::TZahlomatF(Dienste dienste)
-    : sound_(dienste.sound)
-    , reporter_(dienste.reporter)
+TZahlomatF::TZahlomatF(Services services)
+    : sound_(services.sound)
+    , reporter_(services.reporter)
+    , photoAhead_(std::move(services.photoDecode))
 {
     if (!sound_) {
         ownSound_ = std::make_unique<ui::DesktopSound>();
@@ -20,11 +20,10 @@ TZahlomatF::TZahlomatF(Dienste dienste)
         ownReporter_ = std::make_unique<ui::ErrorBox>(this, ui::applicationTitle(QCoreApplication::applicationFilePath()));
         reporter_ = ownReporter_.get();
     }
-    LayoutAufbauen();
+    buildLayout();
     describeForScreenReaders();
     setWindowIcon(programIcon());
-    HandlerVerbinden();
-    qApp->installEventFilter(this);
+    connectHandlers();
     Timer1->setEnabled(true);
     guarded([this] { FormCreate(this); });
 }
@@ -36,7 +35,7 @@ void TZahlomatF::guarded(const std::function<void()>& handler)
     ui::runGuarded(*reporter_, handler);
 }
 
-void TZahlomatF::HandlerVerbinden()
+void TZahlomatF::connectHandlers()
 {
     const auto bind = [this](auto* sender, auto signal, void (TZahlomatF::*handler)(QObject*)) {
         connect(sender, signal, this, [this, sender, handler] { guarded([&] { (this->*handler)(sender); }); });
@@ -69,56 +68,26 @@ void TZahlomatF::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(this); }); });
 }
 
-bool TZahlomatF::keepsFocus(const QWidget* focused) const
-{
-    // Qt hands the focus on when the focused control is disabled or hidden;
-    // here it stays where it is until a handler, the mouse or Tab moves it.
-    return focused && !ui::canTakeFocus(focused);
-}
-
-bool TZahlomatF::focusNextPrevChild(bool next)
-{
-    if (keepsFocus(focusWidget()))
-        return true;
-    return QWidget::focusNextPrevChild(next);
-}
-
-bool TZahlomatF::eventFilter(QObject* watched, QEvent* event)
-{
-    // Tab still moves on from a control that kept the focus while disabled.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this && keepsFocus(focusWidget())) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-            QWidget::focusNextPrevChild(!back);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TZahlomatF::FormCreate(QObject*)
 {
-    Zufall.randomize();
+    random.randomize();
     FotosSuchen();
     AufgabeL->setCaption(QString());
     CheckB->setEnabled(false);
-    Spiel.Erfolge = 0;
-    Spiel.Versuche = 0;
-    Spiel.Stufe = 0;
+    game.Erfolge = 0;
+    game.Versuche = 0;
+    game.Stufe = 0;
 }
 
 void TZahlomatF::FormActivate(QObject*)
 {
     ui::requestFocus(newB);
-    Spiel.ZeitLaeuft = false;
+    game.ZeitLaeuft = false;
     SchlussP->hide();
     versionsL->setCaption(QStringLiteral("v 1.3"));
     RechenartCB3->setText(QStringLiteral("· ") + RechenartCB3->text());
-    FotoLaden();
-    LogosLaden();
+    loadPhoto();
+    loadLogos();
     KachelnAnlegen();
 }
 

@@ -1,40 +1,41 @@
 #pragma once
 // The one window of Zahlomat. It holds every control and every handler; the
-// handlers live in the folder of their subsystem (exercise/, board/, clock/),
-// the rules they follow beside them as free functions.
+// rules the handlers follow live below it as free functions and value types
+// (exercise/, board/, clock/), the controls in the widget layer (ui/).
 //
 //   TZahlomatF ZahlomatF;   // builds the window and runs FormCreate
 //   ZahlomatF.show();       // the first show runs FormActivate once
 #include <QImage>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
-#include "board/FotoVorab.h"
-#include "board/Fotos.h"
-#include "board/Kacheln.h"
+#include "board/PhotoAhead.h"
+#include "board/Photos.h"
+#include "board/Tiles.h"
+#include "exercise/Settings.h"
 #include "exercise/Spielstand.h"
-#include "exercise/Vorgaben.h"
+#include "runtime/Pictures.h"
+#include "runtime/Random.h"
 #include "ui/Controls.h"
 #include "ui/ErrorBox.h"
+#include "ui/Focus.h"
 #include "ui/PeriodicTimer.h"
-#include "ui/Pictures.h"
-#include "ui/Random.h"
 #include "ui/Sound.h"
 
 class QGroupBox;
 
 // What the window uses of the world outside; a test passes fakes.
-struct Dienste {
+struct Services {
     ui::Sound* sound = nullptr;             // the desktop's beeps when not given
     ui::ErrorReporter* reporter = nullptr;  // the standard error box when not given
+    board::DecodeHooks photoDecode;         // around the decode of the photo ahead
 };
 
-class TZahlomatF : public QWidget {
+class TZahlomatF : public ui::Form {
     Q_OBJECT
 public:
-    explicit TZahlomatF(Dienste dienste = {});
+    explicit TZahlomatF(Services services = {});
     ~TZahlomatF() override;
 
     ui::Panel* ArbeitsP = nullptr;
@@ -79,7 +80,7 @@ public:
     ui::Label* MorvexL = nullptr;
     ui::Panel* jpgTitelP = nullptr;
 
-    // Life cycle and help (app/)
+    // Life cycle and help
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
     void EndeBClick(QObject* Sender);
@@ -87,16 +88,14 @@ public:
     void HilfeBBClick(QObject* Sender);
     void RechenartCB1Click(QObject* Sender);
 
-    // Exercises (exercise/)
+    // Exercises
     void VorgabenUebernehmen();
     void newBClick(QObject* Sender);
     void CheckBClick(QObject* Sender);
     void LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::KeyboardModifiers Shift);
 
-    // Picture board (board/)
+    // Picture board
     void FotosSuchen();
-    void FotoLaden();
-    void LogosLaden();
     void KachelnAnlegen();
     std::uint8_t KachelnZaehlen() const;
     int ZufallsKachel();
@@ -104,15 +103,15 @@ public:
     void KachelBeschriften(std::uint8_t Nr);
     void AlleKachelnBeschriften();
 
-    // Clock and finale (clock/)
+    // Clock and finale
     void Timer1Timer(QObject* Sender);
     void SpielEnde();
 
-    exercise::Spielstand Spiel;
-    ui::Random Zufall;
-    std::array<ui::Panel*, 36> Kacheln{};
-    std::array<ui::PaintBox*, 36> KachelBilder{};
-    std::array<board::FotoEintrag, board::MaxFotos + 1> Fotos{};  // used from index 1
+    exercise::Spielstand game;
+    runtime::Random random;
+    std::array<ui::Panel*, board::tileCount> Kacheln{};
+    std::array<ui::PaintBox*, board::tileCount> KachelBilder{};
+    std::array<board::FotoEintrag, board::maxPhotos + 1> Fotos{};  // used from index 1
     int FotoAnzahl = 0;
     int FotoNr = 0;
     QImage Bild1;
@@ -120,24 +119,23 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void LayoutAufbauen();
-    void HandlerVerbinden();
+    void buildLayout();
+    void connectHandlers();
     void describeForScreenReaders();
     void guarded(const std::function<void()>& handler);
-    void FinaleSchritt();
-    QImage geladenOderGemeldet(const ui::LoadedPicture& bild, const QByteArray& name);
-    bool keepsFocus(const QWidget* focused) const;
-    board::Sichtbar gezeigteKacheln() const;
-    exercise::Angekreuzt angekreuzteArten() const;
+    void loadPhoto();
+    void loadLogos();
+    void finaleStep();
+    QImage pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name);
+    board::ShownTiles shownTiles() const;
+    exercise::TickedKinds tickedKinds() const;
 
     std::unique_ptr<ui::Sound> ownSound_;
     std::unique_ptr<ui::ErrorReporter> ownReporter_;
     ui::Sound* sound_ = nullptr;
     ui::ErrorReporter* reporter_ = nullptr;
     bool activated_ = false;
-    board::FotoVorab fotoVorab_;
+    board::PhotoAhead photoAhead_;
 };

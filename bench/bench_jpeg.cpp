@@ -12,43 +12,43 @@
 #include <vector>
 
 #include "tools/JpegWriter.h"
-#include "ui/Pictures.h"
+#include "runtime/Pictures.h"
 
 namespace {
 
-const QSize sichtbar(960, 660);
+const QSize visible(960, 660);
 
-QImage grossesFoto()
+QImage largePhoto()
 {
-    QImage bild(6000, 4000, QImage::Format_RGB32);
-    for (int y = 0; y < bild.height(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            zeile[x] = qRgb((x / 7 + y / 11) % 256, (x * y / 97) % 256, (x + 3 * y) / 40 % 256);
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x / 7 + y / 11) % 256, (x * y / 97) % 256, (x + 3 * y) / 40 % 256);
     }
-    return bild;
+    return image;
 }
 
-double medianMs(const std::function<void()>& lauf, int runden)
+double medianMs(const std::function<void()>& run, int rounds)
 {
-    std::vector<double> zeiten;
-    for (int i = 0; i < runden; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        lauf();
-        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        run();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
-void vergleichen(const char* name, const QByteArray& daten, double ziel)
+void compare(const char* name, const QByteArray& data, double goal)
 {
-    const QSize ganz(6000, 4000);
-    const double voll = medianMs([&] { ui::decodeJpeg(daten, ganz); }, 5);
-    const double lader = medianMs([&] { ui::decodeJpeg(daten, sichtbar); }, 5);
-    std::printf("%-12s full decode %8.1f ms   loader %8.1f ms   ratio %.3f (goal <= %.2f)\n", name, voll, lader,
-                lader / voll, ziel);
+    const QSize whole(6000, 4000);
+    const double full = medianMs([&] { runtime::decodeJpeg(data, whole); }, 5);
+    const double loader = medianMs([&] { runtime::decodeJpeg(data, visible); }, 5);
+    std::printf("%-12s full decode %8.1f ms   loader %8.1f ms   ratio %.3f (goal <= %.2f)\n", name, full, loader,
+                loader / full, goal);
 }
 
 } // namespace
@@ -57,18 +57,18 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QImage foto = grossesFoto();
-    const QByteArray baseline = tools::jpegKodieren(foto, {false, tools::JpegFarben::Rgb, 90});
-    const QByteArray progressiv = tools::jpegKodieren(foto, {true, tools::JpegFarben::Rgb, 90});
+    const QImage photo = largePhoto();
+    const QByteArray baseline = tools::encodeJpeg(photo, {false, tools::JpegColours::Rgb, 90});
+    const QByteArray progressive = tools::encodeJpeg(photo, {true, tools::JpegColours::Rgb, 90});
     if (args.size() == 3 && args[1] == QLatin1String("--write")) {
         QFile b(args[2] + QStringLiteral("/baseline.jpg"));
         QFile p(args[2] + QStringLiteral("/progressive.jpg"));
         return b.open(QIODevice::WriteOnly) && b.write(baseline) == baseline.size() && p.open(QIODevice::WriteOnly)
-                && p.write(progressiv) == progressiv.size()
+                && p.write(progressive) == progressive.size()
             ? 0
             : 1;
     }
-    vergleichen("baseline", baseline, 0.15);
-    vergleichen("progressive", progressiv, 0.85);
+    compare("baseline", baseline, 0.15);
+    compare("progressive", progressive, 0.85);
     return 0;
 }

@@ -1,25 +1,25 @@
 #include "clock/Finale.h"
 
-namespace finale {
+namespace uhr {
 
-bool schrittFaellig(int ticks)
+bool finaleStepDue(int ticks)
 {
-    return ticks >= verzoegerung && ticks % schrittTakt == 0;
+    return ticks >= finaleDelay && ticks % finaleStepTicks == 0;
 }
 
-bool titelZeigen(int hoeheVorher)
+bool titleShows(int heightBefore)
 {
-    return hoeheVorher > 220 && hoeheVorher < 250;
+    return heightBefore > 220 && heightBefore < 250;
 }
 
-bool schrumpftNoch(int hoehe)
+bool stillShrinking(int height)
 {
-    return hoehe > 1;
+    return height > 1;
 }
 
-QRect geschrumpft(const QRect& bounds)
+QRect shrunk(const QRect& bounds)
 {
     return {bounds.left() + 1, bounds.top() + 1, bounds.width() - 2, bounds.height() - 2};
 }
 
-} // namespace finale
+} // namespace uhr

@@ -5,15 +5,15 @@
 // between 220 and 250, and at height 1 or less the shrinking stops.
 #include <QRect>
 
-namespace finale {
+namespace uhr {
 
-constexpr int verzoegerung = 200;
-constexpr int schrittTakt = 10;
+constexpr int finaleDelay = 200;
+constexpr int finaleStepTicks = 10;
 
-bool schrittFaellig(int ticks);
-bool titelZeigen(int hoeheVorher);
-bool schrumpftNoch(int hoehe);
+bool finaleStepDue(int ticks);
+bool titleShows(int heightBefore);
+bool stillShrinking(int height);
 // Top and left one pixel in, height and width two less.
-QRect geschrumpft(const QRect& bounds);
+QRect shrunk(const QRect& bounds);
 
-} // namespace finale
+} // namespace uhr

@@ -6,10 +6,11 @@
 
 namespace exercise {
 
-enum class Art : std::uint8_t { Addition = 0, Subtraktion = 1, Multiplikation = 2, Division = 3 };
+// The kinds of arithmetic, numbered as Rechenart holds them.
+enum class Kind : std::uint8_t { Addition = 0, Subtraction = 1, Multiplication = 2, Division = 3 };
 
 struct Spielstand {
-    Art Rechenart = Art::Addition;
+    Kind Rechenart = Kind::Addition;
     std::uint8_t Erfolge = 0;   // right answers, wraps from 255 to 0
     std::uint8_t Versuche = 0;  // checks, wraps from 255 to 0
     std::uint8_t Stufe = 0;     // Versuche div 3 at the last task

@@ -5,22 +5,22 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "board/Fotos.h"
-#include "ui/Pictures.h"
+#include "board/Photos.h"
+#include "runtime/Pictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const ui::LoadedPicture foto = ui::decodeJpeg(bytes, QSize(960, 660));
-    if (foto.status == ui::LoadStatus::Loaded && (foto.image.width() > 960 || foto.image.height() > 660))
+    const runtime::LoadedPicture photo = runtime::decodeJpeg(bytes, QSize(960, 660));
+    if (photo.status == runtime::LoadStatus::Loaded && (photo.image.width() > 960 || photo.image.height() > 660))
         __builtin_trap();
-    ui::decodeBitmap(bytes);
+    runtime::decodeBitmap(bytes);
 
-    static const int titel = memfd_create("titel", 0);
-    if (titel >= 0 && ftruncate(titel, 0) == 0 && pwrite(titel, data, size, 0) == ssize_t(size)) {
-        static const QByteArray name = "/proc/self/fd/" + QByteArray::number(titel);
-        const QString zeile = board::titelLesen(name);
-        if (zeile.contains(u'\n') || zeile.contains(u'\r'))
+    static const int title = memfd_create("title", 0);
+    if (title >= 0 && ftruncate(title, 0) == 0 && pwrite(title, data, size, 0) == ssize_t(size)) {
+        static const QByteArray name = "/proc/self/fd/" + QByteArray::number(title);
+        const QString line = board::readTitle(name);
+        if (line.contains(u'\n') || line.contains(u'\r'))
             __builtin_trap();
     }
     return 0;

@@ -9,29 +9,29 @@
 #include <qpa/qplatformintegration.h>
 #include <vector>
 
-#include "exercise/Aufgabe.h"
-#include "support/Fakes.h"
+#include "support/Folder.h"
+#include "support/GameWindow.h"
 
 namespace {
 
-struct Gehoert {
+struct Heard {
     QObject* control;
     QString name;
 };
-std::vector<Gehoert> gehoert;
+std::vector<Heard> heard;
 
-void mithoeren(QAccessibleEvent* event)
+void listen(QAccessibleEvent* event)
 {
     if (event->type() != QAccessible::NameChanged)
         return;
     QAccessibleInterface* iface = event->accessibleInterface();
-    gehoert.push_back({event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+    heard.push_back({event->object(), iface ? iface->text(QAccessible::Name) : QString()});
 }
 
 // What the reader last heard from the control, if anything.
-QString zuletzt(QObject* control)
+QString lastHeard(QObject* control)
 {
-    for (auto it = gehoert.rbegin(); it != gehoert.rend(); ++it)
+    for (auto it = heard.rbegin(); it != heard.rend(); ++it)
         if (it->control == control)
             return it->name;
     return QStringLiteral("<nothing>");
@@ -42,23 +42,9 @@ QString name(QWidget* control)
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }
 
-QString beschreibung(QWidget* control)
+QString description(QWidget* control)
 {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
-}
-
-QWidget* steuerelement(TZahlomatF& f, const QString& name)
-{
-    const std::pair<const char*, QWidget*> alle[] = {
-        {"LoesungE", f.LoesungE}, {"newB", f.newB},       {"CheckB", f.CheckB},       {"EndeB", f.EndeB},
-        {"HilfeBB", f.HilfeBB},   {"Ende2B", f.Ende2B},   {"PlusL", f.PlusL},         {"AnzahlL", f.AnzahlL},
-        {"ZeitL", f.ZeitL},       {"MaxM", f.MaxM},       {"TempoM", f.TempoM},       {"AufgabeL", f.AufgabeL},
-        {"KorrekturL", f.KorrekturL},
-    };
-    for (const auto& [n, w] : alle)
-        if (name == QLatin1StringView(n))
-            return w;
-    qFatal("no control %s", qPrintable(name));
 }
 
 } // namespace
@@ -68,91 +54,97 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QAccessible::installUpdateHandler(mithoeren);
+        QAccessible::installUpdateHandler(listen);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
     }
-    void init() { gehoert.clear(); }
+    void init() { heard.clear(); }
 
     void controlsHaveNamesAndDescriptions_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("answer field") << "LoesungE" << "Lösung";
-        QTest::newRow("next task") << "newB" << "neue Aufgabe";
-        QTest::newRow("check") << "CheckB" << "Check";
-        QTest::newRow("end") << "EndeB" << "Ende";
-        QTest::newRow("help") << "HilfeBB" << "Hilfe";
-        QTest::newRow("finale's end") << "Ende2B" << "Programmende";
-        QTest::newRow("successes") << "PlusL" << "0";
-        QTest::newRow("attempts") << "AnzahlL" << "0";
-        QTest::newRow("star row") << "ZeitL" << "Zeitlimit";
-        QTest::newRow("number range") << "MaxM" << "Zahlbereich bis etwa";
-        QTest::newRow("tempo") << "TempoM" << "Tempo";
-        QTest::newRow("task, empty before the first") << "AufgabeL" << "";
+        QTest::addColumn<QString>("description");
+        QTest::newRow("answer field") << "LoesungE" << "Lösung" << "Ergebnis eintippen und mit Enter prüfen";
+        QTest::newRow("next task") << "newB" << "neue Aufgabe" << "Stellt die nächste Aufgabe";
+        QTest::newRow("check") << "CheckB" << "Check" << "Prüft die Lösung";
+        QTest::newRow("end") << "EndeB" << "Ende" << "Beendet das Programm";
+        QTest::newRow("help") << "HilfeBB" << "Hilfe" << "Zeigt oder verbirgt die Hilfe";
+        QTest::newRow("finale's end") << "Ende2B" << "Programmende" << "Beendet das Programm";
+        QTest::newRow("successes") << "PlusL" << "0" << "Erfolge";
+        QTest::newRow("attempts") << "AnzahlL" << "0" << "Versuche";
+        QTest::newRow("star row") << "ZeitL" << "Zeitlimit" << "Sterne wachsen, bis die Zeit um ist";
+        QTest::newRow("number range") << "MaxM" << "Zahlbereich bis etwa" << "Obergrenze der Zahlen, 10 bis 9999";
+        QTest::newRow("tempo") << "TempoM" << "Tempo" << "0 ohne Zeitlimit, bis 10";
+        QTest::newRow("help text") << "HilfeM" << "Hilfe" << "Anleitung zum Spiel";
+        QTest::newRow("task, empty before the first") << "AufgabeL" << "" << "Aufgabe";
+        QTest::newRow("verdict") << "KorrekturL" << "" << "Rückmeldung";
+        QTest::newRow("kinds") << "RechenartenGB" << "Rechenarten" << "Welche Rechenarten vorkommen";
+        QTest::newRow("photo") << "GrafikP" << "Foto" << "Das Foto hinter den Kacheln";
+        QTest::newRow("photo title") << "jpgTitelP" << "jpgTitel" << "Titel des Fotos";
     }
     void controlsHaveNamesAndDescriptions()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        Fenster f;
-        QWidget* w = steuerelement(*f, control);
+        QFETCH(QString, description);
+        TempFolder folder;
+        folder.logos();  // no message about a missing logo in the verdict label
+        GameWindow f;
+        QWidget* w = f.control(control);
         QCOMPARE(::name(w), name);
-        QVERIFY2(beschreibung(w).size() > 3, qPrintable(beschreibung(w)));
+        QCOMPARE(::description(w), description);
     }
 
     void taskVerdictAndCountersAreAnnounced()
     {
-        Fenster f(27182);
+        GameWindow f(27182);  // the first task from this seed is 5 - 3
         f.enter();
-        const auto& spiel = f->Spiel;
-        const QString aufgabe = QString::number(spiel.Zahl1) + exercise::zeichenText(spiel.Rechenart)
-                                + QString::number(spiel.Zahl2) + QStringLiteral(" =");
-        QCOMPARE(zuletzt(f->AufgabeL), aufgabe);
+        QCOMPARE(lastHeard(f->AufgabeL), QStringLiteral("5 - 3 ="));
 
-        f.antworten(QString::number(spiel.Ergebnis));
-        QCOMPARE(zuletzt(f->KorrekturL), QStringLiteral("Jawohl, diese Lösung ist richtig!"));
-        QCOMPARE(zuletzt(f->PlusL), QStringLiteral("1"));
-        QCOMPARE(zuletzt(f->AnzahlL), QStringLiteral("1"));
+        f.answer(QStringLiteral("2"));
+        QCOMPARE(lastHeard(f->KorrekturL), QStringLiteral("Jawohl, diese Lösung ist richtig!"));
+        QCOMPARE(lastHeard(f->PlusL), QStringLiteral("1"));
+        QCOMPARE(lastHeard(f->AnzahlL), QStringLiteral("1"));
         // The label itself still breaks its lines where the caption says.
         QCOMPARE(f->KorrekturL->text(), QStringLiteral("\nJawohl, \ndiese Lösung ist richtig!"));
 
         f.enter();
-        gehoert.clear();
-        f.antworten(QStringLiteral("x"));
-        QCOMPARE(zuletzt(f->KorrekturL), QStringLiteral("Nein, das ist leider falsch! Probier´s nochmal!"));
-        QCOMPARE(zuletzt(f->AnzahlL), QStringLiteral("2"));
-        QCOMPARE(zuletzt(f->PlusL), QStringLiteral("<nothing>"));
+        heard.clear();
+        f.answer(QStringLiteral("x"));
+        QCOMPARE(lastHeard(f->KorrekturL), QStringLiteral("Nein, das ist leider falsch! Probier´s nochmal!"));
+        QCOMPARE(lastHeard(f->AnzahlL), QStringLiteral("2"));
+        QCOMPARE(lastHeard(f->PlusL), QStringLiteral("<nothing>"));
     }
 
     // A screen reader speaks what changes on the control with the focus.
     void focusedControlCarriesTaskAndVerdict()
     {
-        Ordner ordner;  // no logos: their messages must not be read out
-        Fenster f(4711);
-        QCOMPARE(f.fokus(), f->newB);
-        QCOMPARE(beschreibung(f->newB), QStringLiteral("Stellt die nächste Aufgabe"));
+        TempFolder folder;  // no logos: their messages must not be read out
+        GameWindow f(4711);  // the first task from this seed is 14 - 3
+        QCOMPARE(f.focused(), f->newB);
+        QCOMPARE(description(f->newB), QStringLiteral("Stellt die nächste Aufgabe"));
         f.enter();
-        const QString aufgabe = ::name(f->AufgabeL);
-        QCOMPARE(f.fokus(), f->LoesungE);
-        QCOMPARE(beschreibung(f->LoesungE),
-                 aufgabe + QStringLiteral(" Tippe die Lösung ein und klicke danach auf \"Check\" oder drücke die Eingabetaste!"));
-        f.antworten(QStringLiteral("x"));
-        QCOMPARE(f.fokus(), f->LoesungE);
-        QCOMPARE(beschreibung(f->LoesungE), aufgabe + QStringLiteral(" Nein, das ist leider falsch! Probier´s nochmal!"));
-        f.antworten(QString::number(f->Spiel.Ergebnis));
-        QCOMPARE(f.fokus(), f->newB);
-        QCOMPARE(beschreibung(f->newB), QStringLiteral("Jawohl, diese Lösung ist richtig! Stellt die nächste Aufgabe"));
+        const QString task = QStringLiteral("14 - 3 =");
+        QCOMPARE(f.focused(), f->LoesungE);
+        QCOMPARE(description(f->LoesungE),
+                 task + QStringLiteral(" Tippe die Lösung ein und klicke danach auf \"Check\" oder drücke die Eingabetaste!"));
+        f.answer(QStringLiteral("x"));
+        QCOMPARE(f.focused(), f->LoesungE);
+        QCOMPARE(description(f->LoesungE), task + QStringLiteral(" Nein, das ist leider falsch! Probier´s nochmal!"));
+        f.answer(QStringLiteral("11"));
+        QCOMPARE(f.focused(), f->newB);
+        QCOMPARE(description(f->newB), QStringLiteral("Jawohl, diese Lösung ist richtig! Stellt die nächste Aufgabe"));
     }
 
     void photoTitleIsAnnouncedInTheFinale()
     {
-        Fenster f;
+        GameWindow f;
         f->FotoNr = 1;
         f->Fotos[1].Titel = QStringLiteral("Am Rhein bei Nacht");
         f->SpielEnde();
         f.ticks(900);
-        QCOMPARE(zuletzt(f->jpgTitelP), QStringLiteral("Am Rhein bei Nacht"));
+        QCOMPARE(lastHeard(f->jpgTitelP), QStringLiteral("Am Rhein bei Nacht"));
         QCOMPARE(name(f->jpgTitelP), QStringLiteral("Am Rhein bei Nacht"));
     }
 };

@@ -3,26 +3,26 @@
 #include <QTest>
 #include <deque>
 
-#include "exercise/Antwort.h"
-#include "exercise/Aufgabe.h"
-#include "exercise/Vorgaben.h"
-#include "ui/Random.h"
-#include "ui/Windows1252.h"
+#include "exercise/Answer.h"
+#include "exercise/Settings.h"
+#include "exercise/Task.h"
+#include "runtime/Random.h"
+#include "runtime/Windows1252.h"
 
 using namespace exercise;
 
 namespace {
-// Hands out the given draws in order, and checks each range it is asked for.
-struct Vorgespielt {
-    explicit Vorgespielt(std::deque<int> z) : ziehungen(std::move(z)) {}
-    std::deque<int> ziehungen;
-    std::vector<int> bereiche;
-    Ziehung ziehung()
+// Hands out the given draws in order, and records each range it is asked for.
+struct ScriptedDraws {
+    explicit ScriptedDraws(std::deque<int> d) : draws(std::move(d)) {}
+    std::deque<int> draws;
+    std::vector<int> ranges;
+    Draw draw()
     {
         return [this](int k) {
-            bereiche.push_back(k);
-            const int r = ziehungen.front();
-            ziehungen.pop_front();
+            ranges.push_back(k);
+            const int r = draws.front();
+            draws.pop_front();
             return r;
         };
     }
@@ -58,21 +58,30 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, h);
         QFETCH(int, m);
-        QCOMPARE(spanne(std::uint8_t(stufe), obergrenze), n);
-        QCOMPARE(n / 2, h);
-        QCOMPARE(wurzel(n), m);
+        QCOMPARE(span(std::uint8_t(stufe), obergrenze), n);
+        QCOMPARE(nearestSquareRoot(n), m);
+        // An addition draws both numbers from 1 to h; a multiplication and a
+        // division draw the small number from 1 to m.
+        ScriptedDraws addition{{0, 0}};
+        drawNumbers(Kind::Addition, n, addition.draw());
+        QCOMPARE(addition.ranges, (std::vector<int>{h, h}));
+        for (const Kind kind : {Kind::Multiplication, Kind::Division}) {
+            ScriptedDraws small{{0}};
+            drawNumbers(kind, n, small.draw());
+            QCOMPARE(small.ranges, std::vector<int>{m});
+        }
     }
 
     void multiplicationAndDivisionForEachSmallNumber_data()
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("zahl2");
-        QTest::addColumn<int>("faktor");
-        QTest::addColumn<int>("produkt");
-        const int faktoren[] = {111, 56, 37, 28, 23, 19, 16, 14, 13, 12};
-        const int produkte[] = {111, 112, 111, 112, 115, 114, 112, 112, 117, 120};
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("product");
+        const int factors[] = {111, 56, 37, 28, 23, 19, 16, 14, 13, 12};
+        const int products[] = {111, 112, 111, 112, 115, 114, 112, 112, 117, 120};
         for (int i = 0; i < 10; ++i)
-            QTest::addRow("200/0 x %d", i + 1) << 110 << i + 1 << faktoren[i] << produkte[i];
+            QTest::addRow("200/0 x %d", i + 1) << 110 << i + 1 << factors[i] << products[i];
         QTest::newRow("10/0 x 1") << 6 << 1 << 7 << 7;
         QTest::newRow("10/0 x 2") << 6 << 2 << 4 << 8;
     }
@@ -80,26 +89,25 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(int, zahl2);
-        QFETCH(int, faktor);
-        QFETCH(int, produkt);
-        Vorgespielt mal{{zahl2 - 1}};
-        const Aufgabe m = zahlenZiehen(Art::Multiplikation, n, mal.ziehung());
-        QCOMPARE(mal.bereiche, std::vector<int>{wurzel(n)});
-        QCOMPARE(m.Zahl1, faktor);
+        QFETCH(int, factor);
+        QFETCH(int, product);
+        ScriptedDraws times{{zahl2 - 1}};
+        const Task m = drawNumbers(Kind::Multiplication, n, times.draw());
+        QCOMPARE(m.Zahl1, factor);
         QCOMPARE(m.Zahl2, zahl2);
-        QCOMPARE(m.Ergebnis, produkt);
-        Vorgespielt durch{{zahl2 - 1}};
-        const Aufgabe d = zahlenZiehen(Art::Division, n, durch.ziehung());
-        QCOMPARE(d.Zahl1, produkt);
+        QCOMPARE(m.Ergebnis, product);
+        ScriptedDraws divided{{zahl2 - 1}};
+        const Task d = drawNumbers(Kind::Division, n, divided.draw());
+        QCOMPARE(d.Zahl1, product);
         QCOMPARE(d.Zahl2, zahl2);
-        QCOMPARE(d.Ergebnis, faktor);
+        QCOMPARE(d.Ergebnis, factor);
     }
 
     void taskTexts_data()
     {
-        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("n");
-        QTest::addColumn<QList<int>>("ziehungen");
+        QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("ergebnis");
         QTest::newRow("multiplication 16 · 7") << 2 << 110 << QList<int>{6} << QString::fromUtf8("16 · 7 = ") << 112;
@@ -113,91 +121,91 @@ private slots:
     }
     void taskTexts()
     {
-        QFETCH(int, art);
+        QFETCH(int, kind);
         QFETCH(int, n);
-        QFETCH(QList<int>, ziehungen);
+        QFETCH(QList<int>, draws);
         QFETCH(QString, text);
         QFETCH(int, ergebnis);
-        Vorgespielt zufall(std::deque<int>(ziehungen.begin(), ziehungen.end()));
-        const Aufgabe a = zahlenZiehen(Art(art), n, zufall.ziehung());
-        QCOMPARE(aufgabenText(Art(art), a), text);
-        QCOMPARE(a.Ergebnis, ergebnis);
-        QVERIFY(zufall.ziehungen.empty());
+        ScriptedDraws random(std::deque<int>(draws.begin(), draws.end()));
+        const Task task = drawNumbers(Kind(kind), n, random.draw());
+        QCOMPARE(taskText(Kind(kind), task), text);
+        QCOMPARE(task.Ergebnis, ergebnis);
+        QVERIFY(random.draws.empty());
     }
 
     void subtractionDrawsFromTheFirstDraw()
     {
-        Vorgespielt zufall{{39, 39}};
-        zahlenZiehen(Art::Subtraktion, 110, zufall.ziehung());
-        QCOMPARE(zufall.bereiche, (std::vector<int>{110, 40}));
+        ScriptedDraws random{{39, 39}};
+        drawNumbers(Kind::Subtraction, 110, random.draw());
+        QCOMPARE(random.ranges, (std::vector<int>{110, 40}));
     }
 
     void starPaceFor17Plus25_data()
     {
         QTest::addColumn<int>("tempo");
         QTest::addColumn<int>("q");
-        QTest::addColumn<int>("takt");
+        QTest::addColumn<int>("pace");
         const int q[] = {1, 2, 3, 8, 10, 12, 21, 24, 27, 40};
-        const int takt[] = {84, 42, 28, 10, 8, 7, 6, 6, 6, 6};
+        const int pace[] = {84, 42, 28, 10, 8, 7, 6, 6, 6, 6};
         for (int t = 1; t <= 10; ++t)
-            QTest::addRow("tempo %d", t) << t << q[t - 1] << takt[t - 1];
+            QTest::addRow("tempo %d", t) << t << q[t - 1] << pace[t - 1];
     }
     void starPaceFor17Plus25()
     {
         QFETCH(int, tempo);
         QFETCH(int, q);
-        QFETCH(int, takt);
-        QCOMPARE(tempoFaktor(tempo), q);
-        QCOMPARE(sternTakt({17, 25, 42}, tempo, 0), takt);
+        QFETCH(int, pace);
+        QCOMPARE(tempoFactor(tempo), q);
+        QCOMPARE(starPace({17, 25, 42}, tempo, 0), pace);
     }
 
     void tempoZeroKeepsThePaceAtLeastSix()
     {
-        QCOMPARE(sternTakt({17, 25, 42}, 0, 0), 6);
-        QCOMPARE(sternTakt({17, 25, 42}, 0, 42), 42);
+        QCOMPARE(starPace({17, 25, 42}, 0, 0), 6);
+        QCOMPARE(starPace({17, 25, 42}, 0, 42), 42);
     }
 
     void kindIsDrawnUntilATickedOneComesUp()
     {
-        Vorgespielt zufall{{0, 1, 3, 2}};
-        QCOMPARE(rechenartZiehen({false, false, true, false}, zufall.ziehung()), Art::Multiplikation);
-        QCOMPARE(zufall.bereiche, (std::vector<int>{4, 4, 4, 4}));
-        Vorgespielt keine({});
-        QCOMPARE(rechenartZiehen({false, false, false, false}, keine.ziehung()), Art::Addition);
+        ScriptedDraws random{{0, 1, 3, 2}};
+        QCOMPARE(drawKind({false, false, true, false}, random.draw()), Kind::Multiplication);
+        QCOMPARE(random.ranges, (std::vector<int>{4, 4, 4, 4}));
+        ScriptedDraws none({});
+        QCOMPARE(drawKind({false, false, false, false}, none.draw()), Kind::Addition);
     }
 
     void generatedTasksStayInTheirRanges()
     {
-        ui::Random random;
+        runtime::Random random;
         random.setSeed(20261231);
-        const Ziehung ziehung = [&](int k) { return random(k); };
-        const Angekreuzt nurPlusUndDurch{true, false, false, true};
+        const Draw draw = [&](int k) { return random(k); };
+        const TickedKinds additionAndDivision{true, false, false, true};
         for (const int obergrenze : {10, 30, 99, 200, 1000, 9999}) {
             for (int stufe = 0; stufe <= 85; stufe += 17) {
-                const int n = spanne(std::uint8_t(stufe), obergrenze);
-                const int m = wurzel(n);
+                const int n = span(std::uint8_t(stufe), obergrenze);
+                const int m = nearestSquareRoot(n);
                 QVERIFY(m * m - m < n && n <= m * m + m);
-                bool gesehen[4] = {};
+                bool seen[4] = {};
                 for (int i = 0; i < 400; ++i) {
-                    const Art art = rechenartZiehen(nurPlusUndDurch, ziehung);
-                    QVERIFY(art == Art::Addition || art == Art::Division);
-                    gesehen[int(art)] = true;
-                    for (const Art jede : {Art::Addition, Art::Subtraktion, Art::Multiplikation, Art::Division}) {
-                        const Aufgabe a = zahlenZiehen(jede, n, ziehung);
-                        switch (jede) {
-                        case Art::Addition:
+                    const Kind kind = drawKind(additionAndDivision, draw);
+                    QVERIFY(kind == Kind::Addition || kind == Kind::Division);
+                    seen[int(kind)] = true;
+                    for (const Kind each : {Kind::Addition, Kind::Subtraction, Kind::Multiplication, Kind::Division}) {
+                        const Task a = drawNumbers(each, n, draw);
+                        switch (each) {
+                        case Kind::Addition:
                             QVERIFY(a.Zahl1 >= 1 && a.Zahl2 >= 1 && a.Zahl1 <= n / 2 && a.Zahl2 <= n / 2);
                             QVERIFY(a.Ergebnis == a.Zahl1 + a.Zahl2 && a.Ergebnis <= n);
                             break;
-                        case Art::Subtraktion:
+                        case Kind::Subtraction:
                             QVERIFY(a.Zahl1 >= 2 && a.Zahl1 <= n + 1 && a.Zahl2 >= 1 && a.Zahl2 <= n);
                             QVERIFY(a.Ergebnis == a.Zahl1 - a.Zahl2 && a.Ergebnis >= 1 && a.Ergebnis <= n - 1);
                             break;
-                        case Art::Multiplikation:
+                        case Kind::Multiplication:
                             QVERIFY(a.Zahl2 >= 1 && a.Zahl2 <= m && a.Zahl1 >= a.Zahl2);
                             QVERIFY(a.Ergebnis == a.Zahl1 * a.Zahl2 && a.Ergebnis > n && a.Ergebnis <= n + a.Zahl2);
                             break;
-                        case Art::Division:
+                        case Kind::Division:
                             QVERIFY(a.Zahl2 >= 1 && a.Zahl2 <= m && a.Zahl1 % a.Zahl2 == 0);
                             QVERIFY(a.Zahl1 / a.Zahl2 == a.Ergebnis && a.Zahl1 > n && a.Zahl1 <= n + a.Zahl2);
                             break;
@@ -205,14 +213,14 @@ private slots:
                         QVERIFY(a.Zahl1 < 50000 && a.Ergebnis < 50000);
                     }
                 }
-                QVERIFY(gesehen[0] && gesehen[3]);
+                QVERIFY(seen[0] && seen[3]);
             }
         }
     }
 
     void settingsFromMemoLines_data()
     {
-        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("line");
         QTest::addColumn<int>("obergrenze");
         QTest::addColumn<int>("tempo");
         QTest::newRow("200") << "200" << 200 << 10;
@@ -237,34 +245,34 @@ private slots:
     }
     void settingsFromMemoLines()
     {
-        QFETCH(QString, zeile);
+        QFETCH(QString, line);
         QFETCH(int, obergrenze);
         QFETCH(int, tempo);
-        QCOMPARE(obergrenzeAus(zeile), obergrenze);
-        QCOMPARE(tempoAus(zeile), tempo);
+        QCOMPARE(rangeBoundFromLine(line), obergrenze);
+        QCOMPARE(tempoFromLine(line), tempo);
     }
 
     void typenTextByteForByte_data()
     {
-        QTest::addColumn<Angekreuzt>("angekreuzt");
+        QTest::addColumn<TickedKinds>("ticked");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("all four") << Angekreuzt{true, true, true, true} << QByteArray("Typ(en):  +  -  \xB7  : ");
-        QTest::newRow("addition") << Angekreuzt{true, false, false, false} << QByteArray("Typ(en):  + ");
-        QTest::newRow("multiplication") << Angekreuzt{false, false, true, false} << QByteArray("Typ(en):  \xB7 ");
-        QTest::newRow("none") << Angekreuzt{false, false, false, false} << QByteArray("Typ(en): ");
+        QTest::newRow("all four") << TickedKinds{true, true, true, true} << QByteArray("Typ(en):  +  -  \xB7  : ");
+        QTest::newRow("addition") << TickedKinds{true, false, false, false} << QByteArray("Typ(en):  + ");
+        QTest::newRow("multiplication") << TickedKinds{false, false, true, false} << QByteArray("Typ(en):  \xB7 ");
+        QTest::newRow("none") << TickedKinds{false, false, false, false} << QByteArray("Typ(en): ");
     }
     void typenTextByteForByte()
     {
-        QFETCH(Angekreuzt, angekreuzt);
+        QFETCH(TickedKinds, ticked);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(ui::toWindows1252(typenText(angekreuzt)), bytes);
+        QCOMPARE(runtime::toWindows1252(kindsSummary(ticked)), bytes);
     }
 
     void answers_data()
     {
-        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("ergebnis");
-        QTest::addColumn<bool>("richtig");
+        QTest::addColumn<bool>("right");
         QTest::newRow("42") << "42" << 42 << true;
         QTest::newRow("blanks around") << " 42 " << 42 << true;
         QTest::newRow("leading zero") << "042" << 42 << true;
@@ -283,11 +291,11 @@ private slots:
     }
     void answers()
     {
-        QFETCH(QString, eingabe);
+        QFETCH(QString, typed);
         QFETCH(int, ergebnis);
-        QFETCH(bool, richtig);
-        LeerzeichenEntfernen(eingabe);
-        QCOMPARE(antwortRichtig(eingabe, ergebnis), richtig);
+        QFETCH(bool, right);
+        LeerzeichenEntfernen(typed);
+        QCOMPARE(answerIsRight(typed, ergebnis), right);
     }
 
     void blanksAreRemovedOnlyAtTheEnds()
@@ -302,10 +310,10 @@ private slots:
 
     void fullStarRowOverridesRightAnswer()
     {
-        QCOMPARE(ausgang(37, true), Ausgang::Zeitablauf);
-        QCOMPARE(ausgang(40, false), Ausgang::Zeitablauf);
-        QCOMPARE(ausgang(36, true), Ausgang::Richtig);
-        QCOMPARE(ausgang(36, false), Ausgang::Falsch);
+        QCOMPARE(outcome(37, true), Outcome::TimeOut);
+        QCOMPARE(outcome(40, false), Outcome::TimeOut);
+        QCOMPARE(outcome(36, true), Outcome::Right);
+        QCOMPARE(outcome(36, false), Outcome::Wrong);
     }
 };
 

@@ -3,17 +3,17 @@
 // counters and focus.
 #include <QTest>
 
-#include "support/Fakes.h"
+#include "support/GameWindow.h"
 #include "ui/Look.h"
-#include "ui/Windows1252.h"
+#include "runtime/Windows1252.h"
 
 using namespace ui::colors;
 
 namespace {
 const QString prompt = QString::fromUtf8("Tippe die Lösung ein und\rklicke danach auf \"Check\"\roder drücke die Eingabetaste!");
-const QString richtigText = QString::fromUtf8("\rJawohl, \rdiese Lösung ist richtig!");
-const QString falschText = QString::fromUtf8("Nein, \rdas ist leider falsch!\rProbier´s nochmal!");
-const QString zeitText = QString::fromUtf8("Schade, \rdie Zeit ist um!\rProbier´s nochmal!");
+const QString rightText = QString::fromUtf8("\rJawohl, \rdiese Lösung ist richtig!");
+const QString wrongText = QString::fromUtf8("Nein, \rdas ist leider falsch!\rProbier´s nochmal!");
+const QString timeOutText = QString::fromUtf8("Schade, \rdie Zeit ist um!\rProbier´s nochmal!");
 } // namespace
 
 class GameTest : public QObject {
@@ -22,11 +22,11 @@ private slots:
     void intakeTakesTheSettings_data()
     {
         QTest::addColumn<QString>("max");
-        QTest::addColumn<QString>("tempo");
+        QTest::addColumn<QString>("tempoLine");
         QTest::addColumn<int>("obergrenze");
-        QTest::addColumn<int>("tempoWert");
-        QTest::addColumn<int>("schrift");
-        QTest::addColumn<bool>("sterne");
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<int>("taskFont");
+        QTest::addColumn<bool>("starRow");
         QTest::newRow("start values") << "200" << "2" << 200 << 2 << 48 << true;
         QTest::newRow("99 keeps the large font") << "99" << "0" << 99 << 0 << 96 << false;
         QTest::newRow("100") << "100" << "11" << 100 << 10 << 48 << true;
@@ -38,27 +38,27 @@ private slots:
     void intakeTakesTheSettings()
     {
         QFETCH(QString, max);
-        QFETCH(QString, tempo);
+        QFETCH(QString, tempoLine);
         QFETCH(int, obergrenze);
-        QFETCH(int, tempoWert);
-        QFETCH(int, schrift);
-        QFETCH(bool, sterne);
-        Fenster f;
+        QFETCH(int, tempo);
+        QFETCH(int, taskFont);
+        QFETCH(bool, starRow);
+        GameWindow f;
         f->MaxM->setPlainText(max);
-        f->TempoM->setPlainText(tempo);
+        f->TempoM->setPlainText(tempoLine);
         f.enter();
-        QCOMPARE(f->Spiel.Obergrenze, obergrenze);
-        QCOMPARE(f->Spiel.Tempo, tempoWert);
-        QCOMPARE(f->AufgabeL->font().pixelSize(), schrift);
-        QCOMPARE(!f->ZeitL->isHidden(), sterne);
+        QCOMPARE(f->game.Obergrenze, obergrenze);
+        QCOMPARE(f->game.Tempo, tempo);
+        QCOMPARE(f->AufgabeL->font().pixelSize(), taskFont);
+        QCOMPARE(!f->ZeitL->isHidden(), starRow);
         QVERIFY(f->VorgabenP->isHidden());
     }
 
     void intakeTicksAdditionWhenNoOtherKind_data()
     {
-        QTest::addColumn<QList<bool>>("vorher");
-        QTest::addColumn<QList<bool>>("nachher");
-        QTest::addColumn<QByteArray>("typen");
+        QTest::addColumn<QList<bool>>("before");
+        QTest::addColumn<QList<bool>>("after");
+        QTest::addColumn<QByteArray>("typenText");
         QTest::newRow("all cleared") << QList<bool>{false, false, false, false} << QList<bool>{true, false, false, false}
                                      << QByteArray("Typ(en):  + ");
         QTest::newRow("only multiplication") << QList<bool>{false, false, true, false}
@@ -70,27 +70,27 @@ private slots:
     }
     void intakeTicksAdditionWhenNoOtherKind()
     {
-        QFETCH(QList<bool>, vorher);
-        QFETCH(QList<bool>, nachher);
-        QFETCH(QByteArray, typen);
-        Fenster f;
+        QFETCH(QList<bool>, before);
+        QFETCH(QList<bool>, after);
+        QFETCH(QByteArray, typenText);
+        GameWindow f;
         ui::CheckBox* boxes[] = {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4};
         for (int i = 0; i < 4; ++i)
-            boxes[i]->setChecked(vorher[i]);
+            boxes[i]->setChecked(before[i]);
         f.enter();  // the boxes gave the focus back to "neue Aufgabe"
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(boxes[i]->isChecked(), nachher[i]);
-        QCOMPARE(ui::toWindows1252(f->Spiel.TypenText), typen);
+            QCOMPARE(boxes[i]->isChecked(), after[i]);
+        QCOMPARE(runtime::toWindows1252(f->game.TypenText), typenText);
         for (int i = 0; i < 20; ++i) {
-            QVERIFY(nachher[int(f->Spiel.Rechenart)]);
-            f.antworten(QStringLiteral("0"));
+            QVERIFY(after[int(f->game.Rechenart)]);
+            f.answer(QStringLiteral("0"));
             QTest::keyClick(f->newB, Qt::Key_Return);
         }
     }
 
     void newTaskPreparesTheAnswer()
     {
-        Fenster f;
+        GameWindow f;
         f.enter();
         QVERIFY(!f->AufgabeL->caption().isEmpty());
         QVERIFY(f->AufgabeL->caption().endsWith(QStringLiteral(" = ")));
@@ -101,164 +101,164 @@ private slots:
         QVERIFY(f->CheckB->isEnabled());
         QVERIFY(!f->LoesungE->isReadOnly());
         QCOMPARE(f->ZeitL->caption(), QString());
-        QVERIFY(f->Spiel.ZeitLaeuft);
-        QCOMPARE(f.fokus(), f->LoesungE);
-        QVERIFY(f->Spiel.SternTakt >= 6);
+        QVERIFY(f->game.ZeitLaeuft);
+        QCOMPARE(f.focused(), f->LoesungE);
+        QVERIFY(f->game.SternTakt >= 6);
     }
 
     void levelRisesWithEveryThirdCheck()
     {
-        Fenster f;
+        GameWindow f;
         f->RechenartCB2->setChecked(false);
         f->RechenartCB3->setChecked(false);
         f->RechenartCB4->setChecked(false);
-        for (int versuch = 0; versuch < 30; ++versuch) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
             QTest::keyClick(f->newB, Qt::Key_Return);
-            QCOMPARE(int(f->Spiel.Stufe), versuch / 3);
-            const int n = (versuch / 3 + 11) * 200 / 20;
-            QVERIFY(f->Spiel.Zahl1 <= n / 2 && f->Spiel.Zahl2 <= n / 2);
-            f.antworten(QStringLiteral("0"));
+            QCOMPARE(int(f->game.Stufe), attempt / 3);
+            const int n = (attempt / 3 + 11) * 200 / 20;
+            QVERIFY(f->game.Zahl1 <= n / 2 && f->game.Zahl2 <= n / 2);
+            f.answer(QStringLiteral("0"));
         }
     }
 
     void answerOutcomes_data()
     {
-        QTest::addColumn<bool>("richtig");
-        QTest::addColumn<int>("sterne");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("stars");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QColor>("schrift");
-        QTest::addColumn<QColor>("titel");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("titleBlock");
         QTest::addColumn<int>("beep");
         QTest::addColumn<int>("erfolge");
-        QTest::addColumn<bool>("nurLesen");
-        QTest::addColumn<QString>("reiheDanach");
-        QTest::newRow("right") << true << 0 << richtigText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1 << true << "";
-        QTest::newRow("right with 36 stars") << true << 36 << richtigText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("rowAfter");
+        QTest::newRow("right") << true << 0 << rightText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1 << true << "";
+        QTest::newRow("right with 36 stars") << true << 36 << rightText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1
                                              << true << QString(36, u'*');
-        QTest::newRow("wrong") << false << 5 << falschText << clRed << clMaroon << int(ui::Beep::MB_ICONERROR) << 0 << false << "";
-        QTest::newRow("right but 37 stars") << true << 37 << zeitText << clMaroon << clMaroon << int(ui::Beep::MB_ICONERROR)
+        QTest::newRow("wrong") << false << 5 << wrongText << clRed << clMaroon << int(ui::Beep::MB_ICONERROR) << 0 << false << "";
+        QTest::newRow("right but 37 stars") << true << 37 << timeOutText << clMaroon << clMaroon << int(ui::Beep::MB_ICONERROR)
                                             << 0 << false << "";
     }
     void answerOutcomes()
     {
-        QFETCH(bool, richtig);
-        QFETCH(int, sterne);
+        QFETCH(bool, right);
+        QFETCH(int, stars);
         QFETCH(QString, text);
-        QFETCH(QColor, schrift);
-        QFETCH(QColor, titel);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, titleBlock);
         QFETCH(int, beep);
         QFETCH(int, erfolge);
-        QFETCH(bool, nurLesen);
-        QFETCH(QString, reiheDanach);
-        Fenster f;
+        QFETCH(bool, readOnly);
+        QFETCH(QString, rowAfter);
+        GameWindow f;
         f.enter();
-        f->ZeitL->setCaption(QString(sterne, u'*'));
-        f.antworten(QString::number(f->Spiel.Ergebnis + (richtig ? 0 : 1)));
+        f->ZeitL->setCaption(QString(stars, u'*'));
+        f.answer(QString::number(f->game.Ergebnis + (right ? 0 : 1)));
         QCOMPARE(f->KorrekturL->caption(), text);
-        QCOMPARE(ui::fontColor(f->KorrekturL), schrift);
-        QCOMPARE(ui::color(f->TitelP), titel);
+        QCOMPARE(ui::fontColor(f->KorrekturL), ink);
+        QCOMPARE(ui::color(f->TitelP), titleBlock);
         QCOMPARE(f.sound.beeps, std::vector<ui::Beep>{ui::Beep(beep)});
-        QCOMPARE(int(f->Spiel.Erfolge), erfolge);
+        QCOMPARE(int(f->game.Erfolge), erfolge);
         QCOMPARE(f->PlusL->caption(), QString::number(erfolge));
         QCOMPARE(f->AnzahlL->caption(), QStringLiteral("1"));
-        QCOMPARE(f->LoesungE->isReadOnly(), nurLesen);
-        QCOMPARE(f->ZeitL->caption(), reiheDanach);
-        QCOMPARE(f->Spiel.ZeitLaeuft, !nurLesen);
-        QCOMPARE(f.fokus(), nurLesen ? static_cast<QWidget*>(f->newB) : f->LoesungE);
+        QCOMPARE(f->LoesungE->isReadOnly(), readOnly);
+        QCOMPARE(f->ZeitL->caption(), rowAfter);
+        QCOMPARE(f->game.ZeitLaeuft, !readOnly);
+        QCOMPARE(f.focused(), readOnly ? static_cast<QWidget*>(f->newB) : f->LoesungE);
         QVERIFY(f->newB->isEnabled());
         QVERIFY(!f->CheckB->isEnabled());
     }
 
     void tooLongAnswerIsWrongWithoutErrorBox()
     {
-        Fenster f;
+        GameWindow f;
         f.enter();
-        f.antworten(QStringLiteral("99999999999"));
+        f.answer(QStringLiteral("99999999999"));
         QVERIFY(f.reporter.messages.isEmpty());
-        QCOMPARE(f->KorrekturL->caption(), falschText);
+        QCOMPARE(f->KorrekturL->caption(), wrongText);
         QCOMPARE(f.sound.beeps, std::vector<ui::Beep>{ui::Beep::MB_ICONERROR});
         f->ZeitL->setCaption(QString(37, u'*'));
-        f.antworten(QStringLiteral("2147483648"));
-        QCOMPARE(f->KorrekturL->caption(), zeitText);
+        f.answer(QStringLiteral("2147483648"));
+        QCOMPARE(f->KorrekturL->caption(), timeOutText);
         QVERIFY(f.reporter.messages.isEmpty());
     }
 
     void wrongAnswerCanBeCorrectedWithEnter()
     {
-        Fenster f;
+        GameWindow f;
         f.enter();
-        f.antworten(QStringLiteral("x"));
+        f.answer(QStringLiteral("x"));
         QVERIFY(!f->CheckB->isEnabled());
         QCOMPARE(f->LoesungE->text(), QStringLiteral("x"));
-        f.antworten(QStringLiteral(" ") + QString::number(f->Spiel.Ergebnis) + QStringLiteral(" "));
-        QCOMPARE(f->KorrekturL->caption(), richtigText);
-        QCOMPARE(int(f->Spiel.Versuche), 2);
+        f.answer(QStringLiteral(" ") + QString::number(f->game.Ergebnis) + QStringLiteral(" "));
+        QCOMPARE(f->KorrekturL->caption(), rightText);
+        QCOMPARE(int(f->game.Versuche), 2);
     }
 
     void readOnlyRightAnswerIsJudgedAgain()
     {
-        Fenster f;
+        GameWindow f;
         f.enter();
-        f.antworten(QString::number(f->Spiel.Ergebnis));
+        f.answer(QString::number(f->game.Ergebnis));
         QVERIFY(ui::requestFocus(f->LoesungE));
         f.enter();
-        QCOMPARE(int(f->Spiel.Versuche), 2);
-        QCOMPARE(int(f->Spiel.Erfolge), 2);
+        QCOMPARE(int(f->game.Versuche), 2);
+        QCOMPARE(int(f->game.Erfolge), 2);
         QCOMPARE(int(f->KachelnZaehlen()), 24);
     }
 
     void countersWrapAt256()
     {
-        Fenster f;
+        GameWindow f;
         f.enter();
         for (int i = 0; i < 255; ++i)
             f->CheckBClick(f->CheckB);
         QCOMPARE(f->AnzahlL->caption(), QStringLiteral("255"));
-        f->Spiel.Erfolge = 255;
-        f.antworten(QString::number(f->Spiel.Ergebnis));
+        f->game.Erfolge = 255;
+        f.answer(QString::number(f->game.Ergebnis));
         QCOMPARE(f->AnzahlL->caption(), QStringLiteral("0"));
         QCOMPARE(f->PlusL->caption(), QStringLiteral("0"));
         // The next task takes the settings again and starts at level 0.
-        f->Spiel.Obergrenze = 0;
+        f->game.Obergrenze = 0;
         QTest::keyClick(f->newB, Qt::Key_Return);
-        QCOMPARE(f->Spiel.Obergrenze, 200);
-        QCOMPARE(int(f->Spiel.Stufe), 0);
+        QCOMPARE(f->game.Obergrenze, 200);
+        QCOMPARE(int(f->game.Stufe), 0);
     }
 
     void checkBeforeTheFirstTaskIsATimeOut()
     {
-        Fenster f;
+        GameWindow f;
         QVERIFY(ui::requestFocus(f->LoesungE));
-        f.antworten(QStringLiteral("5"));
-        QCOMPARE(f->KorrekturL->caption(), zeitText);
-        QCOMPARE(int(f->Spiel.Versuche), 1);
+        f.answer(QStringLiteral("5"));
+        QCOMPARE(f->KorrekturL->caption(), timeOutText);
+        QCOMPARE(int(f->game.Versuche), 1);
         QTest::keyClick(f->newB, Qt::Key_Return);
         QVERIFY(!f->VorgabenP->isHidden());  // the intake did not run
-        QCOMPARE(f->Spiel.Obergrenze, 0);
-        QCOMPARE(f->Spiel.Ergebnis, f->Spiel.Rechenart == exercise::Art::Addition ? 2 : 1);
-        QCOMPARE(f->Spiel.SternTakt, 6);
+        QCOMPARE(f->game.Obergrenze, 0);
+        QCOMPARE(f->game.Ergebnis, f->game.Rechenart == exercise::Kind::Addition ? 2 : 1);
+        QCOMPARE(f->game.SternTakt, 6);
     }
 
     void enterIsIgnoredWhileTheEndPanelShows()
     {
-        Fenster f;
+        GameWindow f;
         f.enter();
         f->SchlussP->show();
-        f.antworten(QString::number(f->Spiel.Ergebnis));
-        QCOMPARE(int(f->Spiel.Versuche), 0);
+        f.answer(QString::number(f->game.Ergebnis));
+        QCOMPARE(int(f->game.Versuche), 0);
         QTest::mouseClick(f->CheckB, Qt::LeftButton);
-        QCOMPARE(int(f->Spiel.Versuche), 1);
+        QCOMPARE(int(f->game.Versuche), 1);
     }
 
     void helpIsHiddenByTaskAndCheck()
     {
-        Fenster f;
+        GameWindow f;
         QTest::keyClick(f->HilfeBB, Qt::Key_Return);
         QVERIFY(!f->HilfeP->isHidden());
         QTest::keyClick(f->newB, Qt::Key_Return);
         QVERIFY(f->HilfeP->isHidden());
         f->HilfeBBClick(f->HilfeBB);
-        f.antworten(QStringLiteral("0"));
+        f.answer(QStringLiteral("0"));
         QVERIFY(f->HilfeP->isHidden());
     }
 };

@@ -9,57 +9,58 @@
 #include <QScreen>
 #include <QTest>
 
-#include "board/Kacheln.h"
-#include "support/Fakes.h"
+#include "board/Tiles.h"
+#include "support/Folder.h"
+#include "support/GameWindow.h"
 #include "ui/Look.h"
 
 using namespace ui::colors;
 
 namespace {
 
-const QColor wiese(30, 160, 90);  // the fixture photo's one colour
+const QColor meadow(30, 160, 90);  // the fixture photo's one colour
 
 void xdotool(const QStringList& args)
 {
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), args), 0);
 }
-void taste(const QString& key) { xdotool({QStringLiteral("key"), key}); }
+void key(const QString& name) { xdotool({QStringLiteral("key"), name}); }
 
 // The share of the control's pixels on the X screen that show the colour;
 // checked with QTRY_, which waits for the X server to show the last paint.
-double anteil(QWidget* control, QColor farbe, int toleranz = 0)
+double share(QWidget* control, QColor colour, int tolerance = 0)
 {
-    const QImage bild = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QRect r(control->mapToGlobal(QPoint(0, 0)), control->size());
-    int treffer = 0;
+    int hits = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            treffer += farbeNahe(bild.pixelColor(x, y), farbe, toleranz);
-    return double(treffer) / (r.width() * r.height());
+            hits += coloursClose(shot.pixelColor(x, y), colour, tolerance);
+    return double(hits) / (r.width() * r.height());
 }
 
-int aufgedeckteKachel(Fenster& f)
+int uncoveredTile(GameWindow& f)
 {
     for (int k = 0; k < 36; ++k)
-        if (f->Kacheln[k]->isHidden() && !board::istMittelKachel(k))
+        if (f->Kacheln[k]->isHidden() && !board::isMiddleTile(k))
             return k;
     return -1;
 }
 
-enum class Antwort { Richtig, Falsch };
+enum class Answer { Right, Wrong };
 
 // Enter on "neue Aufgabe", the answer typed ("0" is wrong for every task),
 // Enter in the answer field.
-void runde(Fenster& f, Antwort art)
+void round(GameWindow& f, Answer answer)
 {
-    const int versuche = f->Spiel.Versuche;
-    taste(QStringLiteral("Return"));
+    const int attempts = f->game.Versuche;
+    key(QStringLiteral("Return"));
     QTRY_COMPARE(QApplication::focusWidget(), f->LoesungE);
-    const QString antwort = art == Antwort::Richtig ? QString::number(f->Spiel.Ergebnis) : QStringLiteral("0");
-    xdotool({QStringLiteral("type"), antwort});
-    QTRY_COMPARE(f->LoesungE->text(), antwort);
-    taste(QStringLiteral("Return"));
-    QTRY_COMPARE(int(f->Spiel.Versuche), versuche + 1);
+    const QString typed = answer == Answer::Right ? QString::number(f->game.Ergebnis) : QStringLiteral("0");
+    xdotool({QStringLiteral("type"), typed});
+    QTRY_COMPARE(f->LoesungE->text(), typed);
+    key(QStringLiteral("Return"));
+    QTRY_COMPARE(int(f->game.Versuche), attempts + 1);
 }
 
 } // namespace
@@ -69,65 +70,65 @@ class RealWindowTest : public QObject {
 private slots:
     void wholeGameByKeyboard()
     {
-        Ordner ordner;
-        ordner.foto("Wiese.jpg", 960, 600);
-        ordner.datei("Wiese.txt", "Sommerwiese am Bach\r\n");
-        ordner.logos();
-        Fenster f(31415);
+        TempFolder folder;
+        folder.photo("Wiese.jpg", 960, 600);
+        folder.file("Wiese.txt", "Sommerwiese am Bach\r\n");
+        folder.logos();
+        GameWindow f(31415);
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         QTRY_COMPARE(QApplication::focusWidget(), f->newB);
-        QTRY_VERIFY(anteil(f->Kacheln[0], clBlue) > 0.9);
+        QTRY_VERIFY(share(f->Kacheln[0], clBlue) > 0.9);
 
-        runde(f, Antwort::Richtig);
+        round(f, Answer::Right);
         QCOMPARE(QApplication::focusWidget(), f->newB);
-        QTRY_VERIFY(anteil(f->KorrekturL, clGreen) > 0.02);
-        QTRY_VERIFY(anteil(f->TitelP, clGreen) > 0.2);
-        const int kachel = aufgedeckteKachel(f);
-        QVERIFY(kachel >= 0);
-        QWidget* stelle = f->Kacheln[kachel];
-        QTRY_VERIFY2(anteil(stelle, wiese, 6) > 0.95, "the uncovered tile shows the photo");
+        QTRY_VERIFY(share(f->KorrekturL, clGreen) > 0.02);
+        QTRY_VERIFY(share(f->TitelP, clGreen) > 0.2);
+        const int tile = uncoveredTile(f);
+        QVERIFY(tile >= 0);
+        QWidget* place = f->Kacheln[tile];
+        QTRY_VERIFY2(share(place, meadow, 6) > 0.95, "the uncovered tile shows the photo");
 
-        runde(f, Antwort::Falsch);
+        round(f, Answer::Wrong);
         QCOMPARE(QApplication::focusWidget(), f->LoesungE);
-        QTRY_VERIFY(anteil(f->KorrekturL, clRed) > 0.02);
-        QTRY_VERIFY(anteil(f->TitelP, clMaroon) > 0.2);
-        QVERIFY(!f->Kacheln[kachel]->isHidden());
+        QTRY_VERIFY(share(f->KorrekturL, clRed) > 0.02);
+        QTRY_VERIFY(share(f->TitelP, clMaroon) > 0.2);
+        QVERIFY(!f->Kacheln[tile]->isHidden());
         // Maroon around whatever decoration the tile carries; none of the photo.
-        QTRY_VERIFY2(anteil(stelle, clMaroon) > 0.5, "the tile is covered again in maroon");
-        QTRY_VERIFY(anteil(stelle, wiese, 6) < 0.01);
+        QTRY_VERIFY2(share(place, clMaroon) > 0.5, "the tile is covered again in maroon");
+        QTRY_VERIFY(share(place, meadow, 6) < 0.01);
 
         // Correct the answer in place and judge it again.
-        taste(QStringLiteral("ctrl+a"));
-        xdotool({QStringLiteral("type"), QString::number(f->Spiel.Ergebnis)});
-        QTRY_COMPARE(f->LoesungE->text(), QString::number(f->Spiel.Ergebnis));
-        taste(QStringLiteral("Return"));
+        key(QStringLiteral("ctrl+a"));
+        xdotool({QStringLiteral("type"), QString::number(f->game.Ergebnis)});
+        QTRY_COMPARE(f->LoesungE->text(), QString::number(f->game.Ergebnis));
+        key(QStringLiteral("Return"));
         QTRY_COMPARE(QApplication::focusWidget(), f->newB);
 
         while (f->KachelnZaehlen() > 0) {
-            runde(f, Antwort::Richtig);
+            round(f, Answer::Right);
             QCOMPARE(QApplication::focusWidget(), f->newB);
         }
         QVERIFY(f->SchlussP->isHidden());
 
         // Back into the read-only answer field; Enter judges the right answer again.
-        taste(QStringLiteral("shift+Tab"));
+        key(QStringLiteral("shift+Tab"));
         QTRY_COMPARE(QApplication::focusWidget(), f->LoesungE);
-        taste(QStringLiteral("Return"));
+        key(QStringLiteral("Return"));
         QTRY_VERIFY(!f->SchlussP->isHidden());
         QCOMPARE(QApplication::focusWidget(), f->newB);
         QVERIFY(!f->newB->isEnabled());
-        taste(QStringLiteral("Return"));
+        key(QStringLiteral("Return"));
         QTest::qWait(200);
         QVERIFY(f->isVisible());
 
         f.ticks(900);
         QCOMPARE(f->jpgTitelP->caption(), QStringLiteral("Sommerwiese am Bach"));
-        QTRY_VERIFY(anteil(f->jpgTitelP, clSilver) > 0.5);
-        QTRY_VERIFY2(anteil(f->jpgTitelP, clBlack, 60) > 0.03, "the title is written on the panel");
+        QTRY_VERIFY(share(f->jpgTitelP, clSilver) > 0.5);
+        QTRY_VERIFY2(share(f->jpgTitelP, clBlack, 60) > 0.03, "the title is written on the panel");
         f.ticks(1230);
         QTRY_COMPARE(QApplication::focusWidget(), f->Ende2B);
-        QTRY_VERIFY2(anteil(f->Ende2B, clBlack, 60) > 0.03, "\"Programmende\" is written on the button");
-        taste(QStringLiteral("Return"));
+        QTRY_VERIFY2(share(f->Ende2B, clBlack, 60) > 0.03, "\"Programmende\" is written on the button");
+        key(QStringLiteral("Return"));
         QTRY_VERIFY(!f->isVisible());
         QCOMPARE(f.sound.beeps.back(), ui::Beep::MB_OK);
     }

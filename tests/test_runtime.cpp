@@ -1,15 +1,15 @@
-// The run-time services: rounding, the random generator, text to number,
-// the error box text, the application title, Windows-1252, wildcards, timer.
-#include <QElapsedTimer>
+// The run-time layer: rounding, the random generator, text to number,
+// Windows-1252, wildcards and the files that cannot be opened.
+#include <QDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "ui/Application.h"
-#include "ui/ErrorBox.h"
-#include "ui/Files.h"
-#include "ui/Numbers.h"
-#include "ui/PeriodicTimer.h"
-#include "ui/Random.h"
-#include "ui/Windows1252.h"
+#include "runtime/Files.h"
+#include "runtime/Numbers.h"
+#include "runtime/Random.h"
+#include "runtime/Windows1252.h"
+#include "support/Folder.h"
 
 class RuntimeTest : public QObject {
     Q_OBJECT
@@ -30,12 +30,12 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(qint64, rounded);
-        QCOMPARE(ui::Round(value), rounded);
+        QCOMPARE(runtime::Round(value), rounded);
     }
 
     void randomFollowsTheLinearCongruentialRule()
     {
-        ui::Random random;
+        runtime::Random random;
         random.setSeed(12345);
         const int ranges[] = {10, 10, 10, 100, 1000000, 0, 2147483647};
         const int expected[] = {3, 2, 0, 55, 633675, 0, 944824231};
@@ -50,7 +50,7 @@ private slots:
 
     void randomStaysInRange()
     {
-        ui::Random random;
+        runtime::Random random;
         random.randomize();
         for (int i = 0; i < 10000; ++i) {
             const int r = random(7);
@@ -102,75 +102,17 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, isNumber);
         QFETCH(int, value);
-        const auto parsed = ui::parseInteger(text);
+        const auto parsed = runtime::parseInteger(text);
         QCOMPARE(parsed.has_value(), isNumber);
         if (isNumber)
             QCOMPARE(*parsed, value);
-        QCOMPARE(ui::StrToIntDef(text, 4711), isNumber ? value : 4711);
-    }
-
-    void strToIntFailsWithItsMessage()
-    {
-        QCOMPARE(ui::StrToInt(QStringLiteral(" 12")), 12);
-        try {
-            ui::StrToInt(QStringLiteral("12a"));
-            QFAIL("no failure");
-        } catch (const ui::Failure& failure) {
-            QCOMPARE(failure.message(), QStringLiteral("'12a' ist kein gültiger Integerwert"));
-        }
+        QCOMPARE(runtime::StrToIntDef(text, 4711), isNumber ? value : 4711);
     }
 
     void intToStrHasNoGrouping()
     {
-        QCOMPARE(ui::IntToStr(1234567), QStringLiteral("1234567"));
-        QCOMPARE(ui::IntToStr(-5), QStringLiteral("-5"));
-    }
-
-    void errorBoxAddsAFullStop_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "'x' ist kein gültiger Integerwert" << "'x' ist kein gültiger Integerwert.";
-        QTest::newRow("exclamation") << "Halt!" << "Halt!";
-        QTest::newRow("full stop") << "Ende." << "Ende.";
-        QTest::newRow("quote sorts before") << "'abc'" << "'abc'";
-        QTest::newRow("digit") << "Fehler 3" << "Fehler 3.";
-        QTest::newRow("empty") << "" << "";
-    }
-    void errorBoxAddsAFullStop()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(ui::errorBoxText(message), shown);
-    }
-
-    void guardedHandlerReportsItsFailure()
-    {
-        struct Recorder : ui::ErrorReporter {
-            QStringList messages;
-            void report(const QString& message) override { messages << message; }
-        } recorder;
-        bool after = false;
-        ui::runGuarded(recorder, [] { ui::StrToInt(QStringLiteral("99999999999")); });
-        ui::runGuarded(recorder, [&] { after = true; });
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral("'99999999999' ist kein gültiger Integerwert")});
-        QVERIFY(after);
-    }
-
-    void applicationTitle_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/zahlomat" << "Zahlomat";
-        QTest::newRow("upper with extension") << "C:/Spiele/ABC.EXE" << "Abc";
-        QTest::newRow("two dots") << "/x/abc.neu.exe" << "Abc";
-        QTest::newRow("mixed case") << "zAhLoMaT" << "Zahlomat";
-    }
-    void applicationTitle()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(ui::applicationTitle(path), title);
+        QCOMPARE(runtime::IntToStr(1234567), QStringLiteral("1234567"));
+        QCOMPARE(runtime::IntToStr(-5), QStringLiteral("-5"));
     }
 
     void windows1252RoundTrip_data()
@@ -188,8 +130,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(ui::fromWindows1252(bytes), text);
-        QCOMPARE(ui::toWindows1252(text), bytes);
+        QCOMPARE(runtime::fromWindows1252(bytes), text);
+        QCOMPARE(runtime::toWindows1252(text), bytes);
     }
 
     void wildcardMatchesWithoutCase_data()
@@ -209,25 +151,23 @@ private slots:
     {
         QFETCH(QByteArray, name);
         QFETCH(bool, matches);
-        QCOMPARE(ui::wildcardMatch("*.jpg", name), matches);
+        QCOMPARE(runtime::wildcardMatch("*.jpg", name), matches);
     }
 
-    void sameIntervalDoesNotRestartTheTimer()
+    void onlyRegularFilesCanBeOpened()
     {
-        ui::PeriodicTimer timer(nullptr, 200);
-        int ticks = 0;
-        connect(&timer, &ui::PeriodicTimer::tick, this, [&] { ++ticks; });
-        timer.setEnabled(true);
-        // Re-setting the same interval faster than the period must not keep it from firing.
-        QElapsedTimer clock;
-        clock.start();
-        while (ticks == 0 && clock.elapsed() < 5000) {
-            timer.setInterval(200);
-            QTest::qWait(20);
-        }
-        QVERIFY(ticks > 0);
-        timer.setInterval(10);
-        QCOMPARE(timer.interval(), 10);
+        TempFolder folder;
+        folder.file("datei.jpg", "x");
+        QVERIFY(QDir().mkdir(QStringLiteral("ferien.jpg")));
+        QVERIFY(mkfifo("pipe.jpg", 0600) == 0);
+        const int fd = runtime::openRegularFile("datei.jpg");
+        QVERIFY(fd >= 0);
+        close(fd);
+        QCOMPARE(runtime::openRegularFile("ferien.jpg"), -1);
+        QCOMPARE(runtime::openRegularFile("pipe.jpg"), -1);  // would block a plain open for good
+        QCOMPARE(runtime::openRegularFile("fehlt.jpg"), -1);
+        QVERIFY(!runtime::readFirstLine("pipe.jpg"));
+        QVERIFY(!runtime::readFirstLine("ferien.jpg"));
     }
 };
 

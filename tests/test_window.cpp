@@ -4,42 +4,24 @@
 // disabled button); spinners, memos and the one activation.
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/Fakes.h"
+#include "support/GameWindow.h"
 #include "ui/Look.h"
 
 using namespace ui::colors;
 
-namespace {
-QWidget* control(TZahlomatF& w, const QString& name)
-{
-    const std::map<QString, QWidget*> all = {
-        {"GrafikP", w.GrafikP}, {"jpg", w.jpg}, {"Ende2B", w.Ende2B}, {"jpgTitelP", w.jpgTitelP},
-        {"ArbeitsP", w.ArbeitsP}, {"versionsL", w.versionsL}, {"PlusL", w.PlusL}, {"ErfolgeL", w.ErfolgeL},
-        {"MorvexL", w.MorvexL}, {"AnzahlL", w.AnzahlL}, {"VersucheL", w.VersucheL}, {"AufgabenP", w.AufgabenP},
-        {"SchlussP", w.SchlussP}, {"newB", w.newB}, {"CheckB", w.CheckB}, {"EndeB", w.EndeB},
-        {"VorgabenP", w.VorgabenP}, {"HilfeBB", w.HilfeBB}, {"HilfeP", w.HilfeP}, {"TitelP", w.TitelP},
-        {"AufgabeL", w.AufgabeL}, {"KorrekturL", w.KorrekturL}, {"ErgebnisL", w.ErgebnisL}, {"ZeitL", w.ZeitL},
-        {"LoesungE", w.LoesungE}, {"SchlussxL", w.SchlussxL}, {"ZahlbereichsL", w.ZahlbereichsL},
-        {"TempoL", w.TempoL}, {"RechenartenGB", w.RechenartenGB}, {"UpDown1", w.UpDown1}, {"MaxM", w.MaxM},
-        {"TempoM", w.TempoM}, {"UpDown2", w.UpDown2}, {"RechenartCB1", w.RechenartCB1},
-        {"RechenartCB2", w.RechenartCB2}, {"RechenartCB3", w.RechenartCB3}, {"RechenartCB4", w.RechenartCB4},
-        {"HilfeM", w.HilfeM}, {"Titel2L", w.Titel2L}, {"Titel1L", w.Titel1L},
-    };
-    return all.at(name);
-}
-} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void windowHasItsClientSizeTitleAndColour()
     {
-        Fenster f;
+        GameWindow f;
         QCOMPARE(f->size(), QSize(979, 675));
         QCOMPARE(f->windowTitle(), QStringLiteral("Zahlomat"));
         QCOMPARE(ui::color(f.window.get()), clNavy);
@@ -101,9 +83,9 @@ private slots:
         QFETCH(QRect, bounds);
         QFETCH(bool, shown);
         QFETCH(bool, enabled);
-        Fenster f;
-        QWidget* c = control(*f, name);
-        QCOMPARE(c->parentWidget(), parent.isEmpty() ? f.window.get() : control(*f, parent));
+        GameWindow f;
+        QWidget* c = f.control(name);
+        QCOMPARE(c->parentWidget(), parent.isEmpty() ? f.window.get() : f.control(parent));
         QCOMPARE(c->geometry(), bounds);
         QCOMPARE(!c->isHidden(), shown);
         QCOMPARE(c->isEnabled(), enabled);
@@ -157,8 +139,8 @@ private slots:
         QFETCH(QColor, ink);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        Fenster f;
-        QWidget* c = control(*f, name);
+        GameWindow f;
+        QWidget* c = f.control(name);
         if (background.isValid()) {
             QVERIFY(c->autoFillBackground());
             QCOMPARE(ui::color(c), background);
@@ -174,7 +156,7 @@ private slots:
 
     void labelsFollowTheirParentsColour()
     {
-        Fenster f;
+        GameWindow f;
         ui::setColor(f->TitelP, clMaroon);
         QCOMPARE(ui::color(f->Titel1L), clMaroon);
         QCOMPARE(ui::color(f->Titel2L), clMaroon);
@@ -183,7 +165,7 @@ private slots:
 
     void captionsAfterActivation()
     {
-        Fenster f;
+        GameWindow f;
         QCOMPARE(f->versionsL->caption(), QStringLiteral("v 1.3"));
         QCOMPARE(f->RechenartCB3->text(), QString::fromUtf8("· (Multiplikation)"));
         QCOMPARE(f->AufgabeL->caption(), QString());
@@ -196,12 +178,12 @@ private slots:
         QVERIFY(!f->HilfeBB->icon().isNull());
         for (auto* box : {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4})
             QVERIFY(box->isChecked());
-        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(f.focused(), f->newB);
     }
 
     void stackingOrder()
     {
-        Fenster f;
+        GameWindow f;
         const QObjectList& work = f->ArbeitsP->children();
         const QList<QWidget*> order = {f->AufgabenP, f->SchlussP, f->newB, f->CheckB, f->EndeB,
                                        f->VorgabenP, f->HilfeBB, f->HilfeP, f->TitelP};
@@ -218,84 +200,186 @@ private slots:
 
     void tabChainVisitsTheControlsInOrder()
     {
-        Fenster f;
+        GameWindow f;
         f->LoesungE->setFocus();
-        QList<QWidget*> visited{f.fokus()};
+        QList<QWidget*> visited{f.focused()};
         for (int i = 0; i < 9; ++i) {
-            QTest::keyClick(f.fokus(), Qt::Key_Tab);
-            visited << f.fokus();
+            QTest::keyClick(f.focused(), Qt::Key_Tab);
+            visited << f.focused();
         }
         const QList<QWidget*> expected = {f->LoesungE, f->newB, f->EndeB, f->RechenartCB1, f->RechenartCB2,
                                           f->RechenartCB3, f->RechenartCB4, f->MaxM, f->TempoM, f->HilfeBB};
         QCOMPARE(visited, expected);
-        QTest::keyClick(f.fokus(), Qt::Key_Tab);
-        QCOMPARE(f.fokus(), f->LoesungE);  // HilfeM and Ende2B are hidden
+        QTest::keyClick(f.focused(), Qt::Key_Tab);
+        QCOMPARE(f.focused(), f->LoesungE);  // HilfeM and Ende2B are hidden
     }
 
-    void enterOrSpaceClicksTheFocusedButton_data()
+    void buttonsAreClickedOnlyByPlainEnterOrSpace_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("clicks");
-        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << true;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << true;
-        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
-        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
-        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
-        QTest::newRow("letter") << int(Qt::Key_A) << 0 << false;
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<int>("clicks");
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTestEventList keys;
+            keys.addKeyClick(key, modifiers);
+            return keys;
+        };
+        for (const char* button : {"EndeB", "newB", "HilfeBB"}) {
+            QTest::addRow("%s Return", button) << button << press(Qt::Key_Return) << 1;
+            QTest::addRow("%s keypad Enter", button) << button << press(Qt::Key_Enter, Qt::KeypadModifier) << 1;
+            QTest::addRow("%s Space", button) << button << press(Qt::Key_Space) << 1;
+            QTest::addRow("%s Shift+Return", button) << button << press(Qt::Key_Return, Qt::ShiftModifier) << 0;
+            QTest::addRow("%s Ctrl+Return", button) << button << press(Qt::Key_Return, Qt::ControlModifier) << 0;
+            QTest::addRow("%s Alt+Return", button) << button << press(Qt::Key_Return, Qt::AltModifier) << 0;
+            QTest::addRow("%s Shift+keypad Enter", button)
+                << button << press(Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier) << 0;
+            QTest::addRow("%s letter", button) << button << press(Qt::Key_A) << 0;
+            QTest::addRow("%s Escape", button) << button << press(Qt::Key_Escape) << 0;
+        }
+        QTestEventList twice;
+        twice.addKeyClick(Qt::Key_Space);
+        twice.addKeyClick(Qt::Key_Return);
+        QTest::newRow("HilfeBB Space then Return") << "HilfeBB" << twice << 2;
     }
-    void enterOrSpaceClicksTheFocusedButton()
+    void buttonsAreClickedOnlyByPlainEnterOrSpace()
     {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, clicks);
-        Fenster f;
-        disconnect(f->EndeB, nullptr, f.window.get(), nullptr);  // keep the window open
-        QSignalSpy spy(f->EndeB, &QPushButton::clicked);
-        QVERIFY(ui::requestFocus(f->EndeB));
-        QTest::keyClick(f->EndeB, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(spy.count(), clicks ? 1 : 0);
+        QFETCH(QString, button);
+        QFETCH(QTestEventList, keys);
+        QFETCH(int, clicks);
+        GameWindow f;
+        auto* target = f.control<QPushButton>(button);
+        disconnect(target, nullptr, f.window.get(), nullptr);  // count the clicks, run no handler
+        QSignalSpy spy(target, &QPushButton::clicked);
+        QVERIFY(ui::requestFocus(target));
+        keys.simulate(target);
+        QCOMPARE(spy.count(), clicks);
+    }
+
+    // Every Enter in the answer field judges the answer, whatever the
+    // modifiers; any other key judges nothing.
+    void answerFieldJudgesEveryEnter_data()
+    {
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<int>("checks");
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTestEventList keys;
+            keys.addKeyClick(key, modifiers);
+            return keys;
+        };
+        QTest::newRow("Return") << press(Qt::Key_Return) << 1;
+        QTest::newRow("keypad Enter") << press(Qt::Key_Enter, Qt::KeypadModifier) << 1;
+        QTest::newRow("Shift+Return") << press(Qt::Key_Return, Qt::ShiftModifier) << 1;
+        QTest::newRow("Ctrl+Return") << press(Qt::Key_Return, Qt::ControlModifier) << 1;
+        QTest::newRow("Alt+Return") << press(Qt::Key_Return, Qt::AltModifier) << 1;
+        QTest::newRow("Ctrl+Shift+keypad Enter")
+            << press(Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << press(Qt::Key_Space) << 0;
+        QTest::newRow("Escape") << press(Qt::Key_Escape) << 0;
+        QTest::newRow("Tab") << press(Qt::Key_Tab) << 0;
+        QTestEventList three;
+        for (int i = 0; i < 3; ++i)
+            three.addKeyClick(Qt::Key_Return);
+        QTest::newRow("three times") << three << 3;
+    }
+    void answerFieldJudgesEveryEnter()
+    {
+        QFETCH(QTestEventList, keys);
+        QFETCH(int, checks);
+        GameWindow f;
+        f.enter();
+        f->LoesungE->setText(QStringLiteral("0"));
+        keys.simulate(f->LoesungE);
+        QCOMPARE(int(f->game.Versuche), checks);
+    }
+
+    void autoRepeatedEnterIsJudgedAgain()
+    {
+        GameWindow f;
+        f.enter();
+        f->LoesungE->setText(QStringLiteral("0"));
+        for (const bool repeat : {false, true, true}) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(f->LoesungE, &held);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(f->LoesungE, &release);
+        QCOMPARE(int(f->game.Versuche), 3);
+        QCOMPARE(f->AnzahlL->caption(), QStringLiteral("3"));
+    }
+
+    // Bigger than designed, the window shows navy in the extra area and
+    // every control stays where the layout put it.
+    void resizingKeepsEveryControlInPlace_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wider and taller") << QSize(1400, 900);
+        QTest::newRow("only wider") << QSize(1300, 675);
+    }
+    void resizingKeepsEveryControlInPlace()
+    {
+        QFETCH(QSize, size);
+        GameWindow f;
+        f->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->size(), size);
+        QCOMPARE(f->GrafikP->geometry(), QRect(7, 6, 968, 666));
+        QCOMPARE(f->ArbeitsP->geometry(), QRect(207, 140, 552, 386));
+        QCOMPARE(f->Kacheln[35]->geometry(), QRect(727, 593, 242, 74));
+        QCOMPARE(f->Kacheln[35]->mapTo(f.window.get(), QPoint(0, 0)), QPoint(734, 599));
+        const QImage shown = f->grab().toImage();
+        for (const QPoint extra : {QPoint(size.width() - 2, 10), QPoint(size.width() - 2, size.height() - 2),
+                                   QPoint(980, 300)})
+            QCOMPARE(shown.pixelColor(extra), clNavy);
+    }
+
+    void maximisingKeepsEveryControlInPlace()
+    {
+        GameWindow f;
+        f->showMaximized();
+        QTRY_VERIFY(f->isMaximized());
+        QCOMPARE(f->GrafikP->geometry(), QRect(7, 6, 968, 666));
+        QCOMPARE(f->ArbeitsP->geometry(), QRect(207, 140, 552, 386));
+        QCOMPARE(f->LoesungE->mapTo(f.window.get(), QPoint(0, 0)), QPoint(295, 364));
     }
 
     void focusRequestsForUnreachableControlsAreIgnored()
     {
-        Fenster f;
-        QCOMPARE(f.fokus(), f->newB);
+        GameWindow f;
+        QCOMPARE(f.focused(), f->newB);
         QVERIFY(!ui::requestFocus(f->CheckB));     // disabled
         QVERIFY(!ui::requestFocus(f->Ende2B));     // hidden
         QVERIFY(!ui::requestFocus(f->HilfeM));     // hidden through its panel
-        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(f.focused(), f->newB);
         QVERIFY(ui::requestFocus(f->LoesungE));    // covered, but its own panel is shown
-        QCOMPARE(f.fokus(), f->LoesungE);
+        QCOMPARE(f.focused(), f->LoesungE);
     }
 
     void disabledFocusedButtonKeepsTheFocusAndEnterReachesNoButton()
     {
-        Fenster f;
+        GameWindow f;
         disconnect(f->EndeB, nullptr, f.window.get(), nullptr);
         QSignalSpy ende(f->EndeB, &QPushButton::clicked);
-        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(f.focused(), f->newB);
         f->newB->setEnabled(false);
-        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(f.focused(), f->newB);
         f.enter();
-        QTest::keyClick(f.fokus(), Qt::Key_Space);
+        QTest::keyClick(f.focused(), Qt::Key_Space);
         QCOMPARE(ende.count(), 0);
-        QTest::keyClick(f.fokus(), Qt::Key_Tab);  // Tab still moves on
-        QCOMPARE(f.fokus(), f->EndeB);
+        QTest::keyClick(f.focused(), Qt::Key_Tab);  // Tab still moves on
+        QCOMPARE(f.focused(), f->EndeB);
     }
 
     void checkBoxReportsEveryChangeOfItsTick()
     {
-        Fenster f;
+        GameWindow f;
         f->LoesungE->setFocus();
         f->RechenartCB2->setChecked(false);  // a change made by the program
-        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(f.focused(), f->newB);
         f->LoesungE->setFocus();
         QVERIFY(ui::requestFocus(f->RechenartCB4));
         QTest::keyClick(f->RechenartCB4, Qt::Key_Space);
         QVERIFY(!f->RechenartCB4->isChecked());
-        QCOMPARE(f.fokus(), f->newB);
+        QCOMPARE(f.focused(), f->newB);
     }
 
     void spinnerStepsWithinItsRange_data()
@@ -317,7 +401,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, presses);
         QFETCH(QString, after);
-        Fenster f;
+        GameWindow f;
         f->TempoM->setPlainText(text);
         QVERIFY(ui::requestFocus(f->TempoM));
         for (int i = 0; i < presses; ++i)
@@ -327,7 +411,7 @@ private slots:
 
     void spinnerWritesPlainDigits()
     {
-        Fenster f;
+        GameWindow f;
         f->MaxM->setPlainText(QStringLiteral("9998"));
         f->UpDown1->step(+1);
         QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("9999"));
@@ -337,7 +421,7 @@ private slots:
 
     void memoReadsItsFirstLineAsShown()
     {
-        Fenster f;
+        GameWindow f;
         f->MaxM->setPlainText(QStringLiteral("150\n300"));
         QCOMPARE(f->MaxM->firstShownLine(), QStringLiteral("150"));
         f->MaxM->setPlainText(QStringLiteral("12 345678"));  // too wide: wraps after the blank
@@ -348,16 +432,16 @@ private slots:
 
     void memoTabMovesTheFocusOn()
     {
-        Fenster f;
+        GameWindow f;
         QVERIFY(ui::requestFocus(f->MaxM));
         QTest::keyClick(f->MaxM, Qt::Key_Tab);
-        QCOMPARE(f.fokus(), f->TempoM);
+        QCOMPARE(f.focused(), f->TempoM);
         QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("200"));
     }
 
     void activationRunsOnce()
     {
-        Fenster f;
+        GameWindow f;
         QWidget* first = f->Kacheln[0];
         f->hide();
         f->show();
@@ -368,10 +452,19 @@ private slots:
         QCOMPARE(f->GrafikP->findChildren<ui::Panel*>(QString(), Qt::FindDirectChildrenOnly).size(), 36 + 1);
     }
 
-    void errorBoxShowsTheFailureAndOnlyOnce()
+    // A failure that escapes a handler goes to the window's own error box,
+    // titled after the executable; a second one while the box is open goes
+    // to standard error instead of a second box.
+    void failureInAHandlerShowsTheWindowsErrorBoxOnce()
     {
-        QWidget parent;
-        ui::ErrorBox box(&parent, QStringLiteral("Zahlomat"));
+        struct FailingSound : ui::Sound {
+            void MessageBeep(ui::Beep) override { throw std::runtime_error("Lautsprecher klemmt"); }
+        } failing;
+        TZahlomatF w(Services{&failing, nullptr, {}});
+        w.Timer1->setEnabled(false);
+        w.show();
+        QCoreApplication::processEvents();
+        QTest::keyClick(w.newB, Qt::Key_Return);
         QString text;
         QString title;
         bool secondBoxOpened = true;
@@ -380,19 +473,21 @@ private slots:
             QVERIFY(open);
             text = open->text();
             title = open->windowTitle();
-            box.report(QStringLiteral("zweiter Fehler"));  // goes to standard error
+            QTest::keyClick(w.LoesungE, Qt::Key_Return);  // judged again: the beep fails again
             secondBoxOpened = QApplication::activeModalWidget() != open;
             open->accept();
         });
-        box.report(QStringLiteral("'12a' ist kein gültiger Integerwert"));
-        QCOMPARE(text, QStringLiteral("'12a' ist kein gültiger Integerwert."));
-        QCOMPARE(title, QStringLiteral("Zahlomat"));
+        w.LoesungE->setText(QStringLiteral("x"));
+        QTest::keyClick(w.LoesungE, Qt::Key_Return);
+        QCOMPARE(text, QStringLiteral("Lautsprecher klemmt."));
+        QCOMPARE(title, QStringLiteral("Test_window"));
         QVERIFY(!secondBoxOpened);
+        QCOMPARE(int(w.game.Versuche), 2);  // the program went on
     }
 
     void endeClosesTheWindow()
     {
-        Fenster f;
+        GameWindow f;
         QVERIFY(ui::requestFocus(f->EndeB));
         f.enter();
         QVERIFY(!f->isVisible());

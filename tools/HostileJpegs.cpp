@@ -4,41 +4,41 @@
 
 namespace tools {
 
-QImage testMuster(int breite, int hoehe)
+QImage testPattern(int width, int height)
 {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    for (int y = 0; y < hoehe; ++y)
-        for (int x = 0; x < breite; ++x)
-            bild.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256));
-    return bild;
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256));
+    return image;
 }
 
-QByteArray abgeschnittenesJpeg(const QByteArray& jpeg)
+QByteArray truncatedJpeg(const QByteArray& jpeg)
 {
     return jpeg.left(jpeg.size() / 2);
 }
 
-QByteArray zufallsBytes(int anzahl)
+QByteArray randomBytes(int count)
 {
-    QByteArray bytes(anzahl, Qt::Uninitialized);
-    for (int i = 0; i < anzahl; ++i)
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (int i = 0; i < count; ++i)
         bytes[i] = char((i * 2654435761u) >> 13);
     return bytes;
 }
 
-QByteArray jpegMitTausendenScans(int scans)
+QByteArray jpegWithThousandsOfScans(int scans)
 {
-    QByteArray jpeg = jpegKodieren(testMuster(16, 16), {true});
+    QByteArray jpeg = encodeJpeg(testPattern(16, 16), {true});
     jpeg.chop(2);  // the end-of-image marker
-    const QByteArray letzterScan = jpeg.mid(jpeg.lastIndexOf("\xFF\xDA"));
+    const QByteArray lastScan = jpeg.mid(jpeg.lastIndexOf("\xFF\xDA"));
     for (int i = 0; i < scans; ++i)
-        jpeg += letzterScan;
+        jpeg += lastScan;
     return jpeg + "\xFF\xD9";
 }
 
-QByteArray jpegMitRiesenrahmen()
+QByteArray jpegWithHugeFrame()
 {
-    QByteArray jpeg = jpegKodieren(testMuster(16, 16), {true});
+    QByteArray jpeg = encodeJpeg(testPattern(16, 16), {true});
     const qsizetype sof = jpeg.indexOf("\xFF\xC2");
     // Height and width in the frame header: 0xFDE8 = 65000.
     jpeg[sof + 5] = char(0xFD);

@@ -8,66 +8,62 @@
 
 namespace tools {
 
-QByteArray jpegKodieren(const QImage& bild, const JpegArt& art)
+QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
 {
     jpeg_compress_struct cinfo{};
-    jpeg_error_mgr fehler{};
-    cinfo.err = jpeg_std_error(&fehler);
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
     jpeg_create_compress(&cinfo);
-    unsigned char* puffer = nullptr;
-    unsigned long groesse = 0;
-    jpeg_mem_dest(&cinfo, &puffer, &groesse);
-    cinfo.image_width = JDIMENSION(bild.width());
-    cinfo.image_height = JDIMENSION(bild.height());
-    const int komponenten = art.farben == JpegFarben::Grau ? 1 : art.farben == JpegFarben::AdobeCmyk ? 4 : 3;
-    cinfo.input_components = komponenten;
-    cinfo.in_color_space = art.farben == JpegFarben::Grau ? JCS_GRAYSCALE
-        : art.farben == JpegFarben::AdobeCmyk             ? JCS_CMYK
-                                                          : JCS_RGB;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    const int components = options.colours == JpegColours::Grey ? 1 : options.colours == JpegColours::AdobeCmyk ? 4 : 3;
+    cinfo.input_components = components;
+    cinfo.in_color_space = options.colours == JpegColours::Grey ? JCS_GRAYSCALE
+        : options.colours == JpegColours::AdobeCmyk             ? JCS_CMYK
+                                                                : JCS_RGB;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, art.qualitaet, TRUE);
-    if (art.progressiv)
+    jpeg_set_quality(&cinfo, options.quality, TRUE);
+    if (options.progressive)
         jpeg_simple_progression(&cinfo);
     // With CMYK input libjpeg writes an Adobe marker and stores the inks inverted.
     jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> zeile(std::size_t(bild.width()) * std::size_t(komponenten));
-    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    std::vector<JSAMPLE> row(std::size_t(image.width()) * std::size_t(components));
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     while (cinfo.next_scanline < cinfo.image_height) {
-        const auto* quelle = reinterpret_cast<const QRgb*>(rgb.constScanLine(int(cinfo.next_scanline)));
+        const auto* source = reinterpret_cast<const QRgb*>(rgb.constScanLine(int(cinfo.next_scanline)));
         for (int x = 0; x < rgb.width(); ++x) {
-            JSAMPLE* z = zeile.data() + std::size_t(x) * std::size_t(komponenten);
-            const int r = qRed(quelle[x]), g = qGreen(quelle[x]), b = qBlue(quelle[x]);
-            if (komponenten == 1) {
-                z[0] = JSAMPLE(qGray(quelle[x]));
-            } else if (komponenten == 3) {
-                z[0] = JSAMPLE(r);
-                z[1] = JSAMPLE(g);
-                z[2] = JSAMPLE(b);
-            } else {
-                // Inverted CMYK as Adobe writes it: 255 means no ink; K = 255 here.
-                z[0] = JSAMPLE(r);
-                z[1] = JSAMPLE(g);
-                z[2] = JSAMPLE(b);
-                z[3] = 255;
+            JSAMPLE* out = row.data() + std::size_t(x) * std::size_t(components);
+            if (components == 1) {
+                out[0] = JSAMPLE(qGray(source[x]));
+                continue;
             }
+            // For CMYK: the inverted inks as Adobe writes them, 255 meaning no ink, and K = 255.
+            out[0] = JSAMPLE(qRed(source[x]));
+            out[1] = JSAMPLE(qGreen(source[x]));
+            out[2] = JSAMPLE(qBlue(source[x]));
+            if (components == 4)
+                out[3] = 255;
         }
-        JSAMPROW zeilen[1] = {zeile.data()};
-        jpeg_write_scanlines(&cinfo, zeilen, 1);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);
-    QByteArray daten(reinterpret_cast<const char*>(puffer), qsizetype(groesse));
+    QByteArray data(reinterpret_cast<const char*>(buffer), qsizetype(size));
     jpeg_destroy_compress(&cinfo);
-    std::free(puffer);
-    return daten;
+    std::free(buffer);
+    return data;
 }
 
-bool jpegSchreiben(const QImage& bild, const QByteArray& datei, const JpegArt& art)
+bool writeJpeg(const QImage& image, const QByteArray& file, const JpegOptions& options)
 {
-    QFile f(QFile::decodeName(datei));
+    QFile f(QFile::decodeName(file));
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray daten = jpegKodieren(bild, art);
-    return f.write(daten) == daten.size();
+    const QByteArray data = encodeJpeg(image, options);
+    return f.write(data) == data.size();
 }
 
 } // namespace tools

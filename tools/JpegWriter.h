@@ -6,15 +6,15 @@
 
 namespace tools {
 
-enum class JpegFarben { Rgb, Grau, AdobeCmyk };
+enum class JpegColours { Rgb, Grey, AdobeCmyk };
 
-struct JpegArt {
-    bool progressiv = false;
-    JpegFarben farben = JpegFarben::Rgb;
-    int qualitaet = 88;
+struct JpegOptions {
+    bool progressive = false;
+    JpegColours colours = JpegColours::Rgb;
+    int quality = 88;
 };
 
-QByteArray jpegKodieren(const QImage& bild, const JpegArt& art = {});
-bool jpegSchreiben(const QImage& bild, const QByteArray& datei, const JpegArt& art = {});
+QByteArray encodeJpeg(const QImage& image, const JpegOptions& options = {});
+bool writeJpeg(const QImage& image, const QByteArray& file, const JpegOptions& options = {});
 
 } // namespace tools

@@ -8,22 +8,9 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Look.h"
-#include "ui/Numbers.h"
+#include "runtime/Numbers.h"
 
 namespace ui {
-
-bool canTakeFocus(const QWidget* control)
-{
-    return control->isEnabled() && control->isVisibleTo(control->window());
-}
-
-bool requestFocus(QWidget* control)
-{
-    if (!canTakeFocus(control))
-        return false;
-    control->setFocus(Qt::OtherFocusReason);
-    return true;
-}
 
 namespace {
 QString shownText(QString caption)
@@ -201,16 +188,16 @@ UpDown::UpDown(QWidget* parent, Memo* associate, int min, int max, int position)
     connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
     associate_->installEventFilter(this);
-    associate_->setPlainText(IntToStr(position_));
+    associate_->setPlainText(runtime::IntToStr(position_));
 }
 
 void UpDown::step(int delta)
 {
     // A number typed into the memo is where the step starts from.
-    const int typed = StrToIntDef(associate_->toPlainText(), position_);
+    const int typed = runtime::StrToIntDef(associate_->toPlainText(), position_);
     const int from = std::clamp(typed, min_, max_);
     position_ = std::clamp(from + delta, min_, max_);
-    associate_->setPlainText(IntToStr(position_));
+    associate_->setPlainText(runtime::IntToStr(position_));
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)

@@ -16,11 +16,6 @@ class QToolButton;
 
 namespace ui {
 
-// A control can take the focus while it is visible and enabled, itself and
-// through its parents; a focus request for any other is ignored.
-bool canTakeFocus(const QWidget* control);
-bool requestFocus(QWidget* control);
-
 // A panel: raised one-pixel bevel, its colour, and its caption centred on one line.
 class Panel : public QFrame {
     Q_OBJECT

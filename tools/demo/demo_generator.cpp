@@ -15,17 +15,17 @@
 
 #include "tools/JpegWriter.h"
 #include "ui/Look.h"
-#include "ui/Windows1252.h"
+#include "runtime/Windows1252.h"
 
 namespace {
 
-struct Landschaft {
-    const char* datei;
-    const char* titel;
-    QColor himmelOben, himmelUnten, sonne, huegelFern, huegelNah, wasser;
+struct Landscape {
+    const char* file;
+    const char* title;
+    QColor skyTop, skyBottom, sun, farHills, nearHills, water;
 };
 
-const Landschaft landschaften[] = {
+const Landscape landscapes[] = {
     {"Morgen am Ribbachsee.jpg", "Morgen am Ribbachsee – Blick über´s Wasser", QColor(40, 70, 160), QColor(250, 190, 120),
      QColor(255, 230, 150), QColor(90, 110, 140), QColor(40, 90, 50), QColor(60, 100, 170)},
     {"Haldenauer Höhe.jpg", "Haldenauer Höhe im Spätsommer", QColor(30, 110, 220), QColor(170, 210, 250),
@@ -40,78 +40,78 @@ const Landschaft landschaften[] = {
      QColor(240, 240, 210), QColor(20, 25, 50), QColor(10, 15, 25), QColor(20, 30, 70)},
 };
 
-QPainterPath huegel(int breite, int basis, int hoehe, double phase, double wellen)
+QPainterPath hills(int width, int base, int height, double phase, double waves)
 {
-    QPainterPath pfad(QPointF(0, 600));
-    for (int x = 0; x <= breite; x += 8) {
-        const double y = basis - hoehe * (0.5 + 0.5 * std::sin(phase + x * wellen / breite * 6.283));
-        pfad.lineTo(x, y);
+    QPainterPath path(QPointF(0, 600));
+    for (int x = 0; x <= width; x += 8) {
+        const double y = base - height * (0.5 + 0.5 * std::sin(phase + x * waves / width * 6.283));
+        path.lineTo(x, y);
     }
-    pfad.lineTo(breite, 600);
-    pfad.closeSubpath();
-    return pfad;
+    path.lineTo(width, 600);
+    path.closeSubpath();
+    return path;
 }
 
-QImage malen(const Landschaft& l, int nummer)
+QImage paint(const Landscape& l, int number)
 {
-    QImage bild(960, 600, QImage::Format_RGB32);
-    QPainter p(&bild);
+    QImage image(960, 600, QImage::Format_RGB32);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient himmel(0, 0, 0, 400);
-    himmel.setColorAt(0, l.himmelOben);
-    himmel.setColorAt(1, l.himmelUnten);
-    p.fillRect(bild.rect(), himmel);
-    QRandomGenerator zufall(quint32(nummer) * 7919u + 1u);
-    if (nummer == 5) {
+    QLinearGradient sky(0, 0, 0, 400);
+    sky.setColorAt(0, l.skyTop);
+    sky.setColorAt(1, l.skyBottom);
+    p.fillRect(image.rect(), sky);
+    QRandomGenerator random(quint32(number) * 7919u + 1u);
+    if (number == 5) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 230));
         for (int i = 0; i < 160; ++i)
-            p.drawEllipse(QPointF(zufall.bounded(960), zufall.bounded(330)), 1.2, 1.2);
+            p.drawEllipse(QPointF(random.bounded(960), random.bounded(330)), 1.2, 1.2);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(l.sonne);
-    p.drawEllipse(QPointF(180 + nummer * 110, 120 + (nummer % 3) * 40), 48, 48);
-    p.setBrush(l.huegelFern);
-    p.drawPath(huegel(960, 380, 120, nummer * 1.3, 1.5));
-    p.setBrush(l.huegelNah);
-    p.drawPath(huegel(960, 470, 90, nummer * 0.7 + 2, 2.5));
-    if (l.wasser.alpha() > 0) {
-        QLinearGradient see(0, 480, 0, 600);
-        see.setColorAt(0, l.wasser.lighter(130));
-        see.setColorAt(1, l.wasser.darker(140));
-        p.fillRect(QRect(0, 500, 960, 100), see);
+    p.setBrush(l.sun);
+    p.drawEllipse(QPointF(180 + number * 110, 120 + (number % 3) * 40), 48, 48);
+    p.setBrush(l.farHills);
+    p.drawPath(hills(960, 380, 120, number * 1.3, 1.5));
+    p.setBrush(l.nearHills);
+    p.drawPath(hills(960, 470, 90, number * 0.7 + 2, 2.5));
+    if (l.water.alpha() > 0) {
+        QLinearGradient lake(0, 480, 0, 600);
+        lake.setColorAt(0, l.water.lighter(130));
+        lake.setColorAt(1, l.water.darker(140));
+        p.fillRect(QRect(0, 500, 960, 100), lake);
     }
     for (int i = 0; i < 12; ++i) {
-        const double x = zufall.bounded(960);
-        const double y = 430 + zufall.bounded(60);
-        p.setBrush(l.huegelNah.darker(160));
+        const double x = random.bounded(960);
+        const double y = 430 + random.bounded(60);
+        p.setBrush(l.nearHills.darker(160));
         p.drawRect(QRectF(x - 2, y, 4, 18));
         p.drawEllipse(QPointF(x, y), 10, 16);
     }
-    return bild;
+    return image;
 }
 
-bool titelSchreiben(const QString& pfad, const QString& titel)
+bool writeTitle(const QString& path, const QString& title)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray inhalt = ui::toWindows1252(titel) + "\r\n" + ui::toWindows1252(QStringLiteral("Aufgenommen in der Gegend von Haldenau-Ribbach.")) + "\r\n";
-    return datei.write(inhalt) == inhalt.size();
+    const QByteArray contents = runtime::toWindows1252(title) + "\r\n" + runtime::toWindows1252(QStringLiteral("Aufgenommen in der Gegend von Haldenau-Ribbach.")) + "\r\n";
+    return file.write(contents) == contents.size();
 }
 
-bool logoSchreiben(const QString& pfad, const QString& text, const QColor& grund, const QColor& schrift)
+bool writeLogo(const QString& path, const QString& text, const QColor& ground, const QColor& ink)
 {
     QImage logo(120, 40, QImage::Format_RGB32);
-    logo.fill(grund);
+    logo.fill(ground);
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(schrift, 2));
+    p.setPen(QPen(ink, 2));
     p.drawRoundedRect(QRectF(1, 1, 118, 38), 8, 8);
     p.setFont(ui::makeFont(ui::Face::Arial, 22, ui::Style::Bold));
     p.drawText(logo.rect(), Qt::AlignCenter, text);
     p.end();
-    return logo.save(pfad, "BMP");
+    return logo.save(path, "BMP");
 }
 
 } // namespace
@@ -125,18 +125,18 @@ int main(int argc, char** argv)
     // Text on the logos needs fonts, and fonts need an application object.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString ordner = QFile::decodeName(argv[1]);
-    if (!QDir().mkpath(ordner))
+    const QString folder = QFile::decodeName(argv[1]);
+    if (!QDir().mkpath(folder))
         return 1;
-    bool gut = true;
-    int nummer = 0;
-    for (const Landschaft& l : landschaften) {
-        const QString datei = QString::fromUtf8(l.datei);
-        gut = gut && tools::jpegSchreiben(malen(l, nummer++), QFile::encodeName(ordner + u'/' + datei));
-        const QString stamm = datei.left(datei.size() - 4);
-        gut = gut && titelSchreiben(ordner + u'/' + stamm + QStringLiteral(".txt"), QString::fromUtf8(l.titel));
+    bool good = true;
+    int number = 0;
+    for (const Landscape& l : landscapes) {
+        const QString file = QString::fromUtf8(l.file);
+        good = good && tools::writeJpeg(paint(l, number++), QFile::encodeName(folder + u'/' + file));
+        const QString stem = file.left(file.size() - 4);
+        good = good && writeTitle(folder + u'/' + stem + QStringLiteral(".txt"), QString::fromUtf8(l.title));
     }
-    gut = gut && logoSchreiben(ordner + QStringLiteral("/quox.bmp"), QStringLiteral("quox"), QColor(255, 128, 0), QColor(0, 0, 128));
-    gut = gut && logoSchreiben(ordner + QStringLiteral("/quoxx.bmp"), QStringLiteral("quoxx"), QColor(0, 0, 128), QColor(255, 255, 0));
-    return gut ? 0 : 1;
+    good = good && writeLogo(folder + QStringLiteral("/quox.bmp"), QStringLiteral("quox"), QColor(255, 128, 0), QColor(0, 0, 128));
+    good = good && writeLogo(folder + QStringLiteral("/quoxx.bmp"), QStringLiteral("quoxx"), QColor(0, 0, 128), QColor(255, 255, 0));
+    return good ? 0 : 1;
 }

@@ -16,55 +16,55 @@
 namespace {
 
 // The name's bytes go to the file system as they are, whatever the locale.
-bool schreiben(const QByteArray& pfad, const QByteArray& inhalt)
+bool write(const QByteArray& path, const QByteArray& contents)
 {
-    std::FILE* datei = std::fopen(pfad.constData(), "wb");
-    if (!datei)
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (!file)
         return false;
-    const bool ganz = std::fwrite(inhalt.constData(), 1, std::size_t(inhalt.size()), datei) == std::size_t(inhalt.size());
-    return std::fclose(datei) == 0 && ganz;
+    const bool whole = std::fwrite(contents.constData(), 1, std::size_t(contents.size()), file) == std::size_t(contents.size());
+    return std::fclose(file) == 0 && whole;
 }
 
-QByteArray gutesFoto()
+QByteArray goodPhoto()
 {
-    return tools::jpegKodieren(tools::testMuster(960, 600));
+    return tools::encodeJpeg(tools::testPattern(960, 600));
 }
 
-using Fall = std::function<bool(const QByteArray& ordner)>;
+using Case = std::function<bool(const QByteArray& folder)>;
 
-const std::map<std::string, Fall>& faelle()
+const std::map<std::string, Case>& cases()
 {
-    static const std::map<std::string, Fall> alle = {
+    static const std::map<std::string, Case> all = {
         {"truncated", [](const QByteArray& o) {
-             return schreiben(o + "/halb.jpg", tools::abgeschnittenesJpeg(gutesFoto()))
-                    && schreiben(o + "/halb.txt", "Nur die obere H\xe4lfte\r\n");
+             return write(o + "/halb.jpg", tools::truncatedJpeg(goodPhoto()))
+                    && write(o + "/halb.txt", "Nur die obere H\xe4lfte\r\n");
          }},
         {"random", [](const QByteArray& o) {
-             return schreiben(o + "/rauschen.jpg", tools::zufallsBytes(50000))
-                    && schreiben(o + "/rauschen.txt", tools::zufallsBytes(300))
-                    && schreiben(o + "/quox.bmp", tools::zufallsBytes(4000))
-                    && schreiben(o + "/quoxx.bmp", QByteArray("BM") + tools::zufallsBytes(60));
+             return write(o + "/rauschen.jpg", tools::randomBytes(50000))
+                    && write(o + "/rauschen.txt", tools::randomBytes(300))
+                    && write(o + "/quox.bmp", tools::randomBytes(4000))
+                    && write(o + "/quoxx.bmp", QByteArray("BM") + tools::randomBytes(60));
          }},
         {"empty", [](const QByteArray& o) {
-             return schreiben(o + "/leer.jpg", {}) && schreiben(o + "/leer.txt", {})
-                    && schreiben(o + "/quox.bmp", {});
+             return write(o + "/leer.jpg", {}) && write(o + "/leer.txt", {})
+                    && write(o + "/quox.bmp", {});
          }},
         {"scans", [](const QByteArray& o) {
-             return schreiben(o + "/scans.jpg", tools::jpegMitTausendenScans(5000));
+             return write(o + "/scans.jpg", tools::jpegWithThousandsOfScans(5000));
          }},
         {"huge", [](const QByteArray& o) {
-             return schreiben(o + "/riesig.jpg", tools::jpegMitRiesenrahmen());
+             return write(o + "/riesig.jpg", tools::jpegWithHugeFrame());
          }},
         {"folder", [](const QByteArray& o) {
              return ::mkdir(o + "/ferien.jpg", 0755) == 0;
          }},
         {"non-utf8", [](const QByteArray& o) {
              // Latin-1 bytes in the names, as an old USB stick may hold them.
-             return schreiben(o + "/Gr\xfc\xdf" "e.jpg", gutesFoto())
-                    && schreiben(o + "/Gr\xfc\xdf" "e.txt", "Gr\xfc\xdf" "e aus M\xfcnchen\r\n");
+             return write(o + "/Gr\xfc\xdf" "e.jpg", goodPhoto())
+                    && write(o + "/Gr\xfc\xdf" "e.txt", "Gr\xfc\xdf" "e aus M\xfcnchen\r\n");
          }},
     };
-    return alle;
+    return all;
 }
 
 } // namespace
@@ -72,16 +72,16 @@ const std::map<std::string, Fall>& faelle()
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-        for (const auto& [name, fall] : faelle())
+        for (const auto& [name, entry] : cases())
             std::printf("%s\n", name.c_str());
         return 0;
     }
-    if (argc != 3 || !faelle().count(argv[1])) {
+    if (argc != 3 || !cases().count(argv[1])) {
         std::fprintf(stderr, "usage: hostile_folder --list | hostile_folder CASE FOLDER\n");
         return 2;
     }
-    const QByteArray ordner = argv[2];
-    if (::mkdir(ordner.constData(), 0755) != 0)
+    const QByteArray folder = argv[2];
+    if (::mkdir(folder.constData(), 0755) != 0)
         return 1;
-    return faelle().at(argv[1])(ordner) ? 0 : 1;
+    return cases().at(argv[1])(folder) ? 0 : 1;
 }

@@ -1,0 +1,58 @@
+// The answer check: judges the typed answer, counts it and shows the verdict.
+#include "app/TZahlomatF.h"
+#include "exercise/Answer.h"
+#include "runtime/Numbers.h"
+#include "ui/Look.h"
+
+using namespace ui::colors;
+
+void TZahlomatF::CheckBClick(QObject*)
+{
+    game.Richtig = true;
+    game.ZeitLaeuft = false;
+    HilfeP->hide();
+    newB->setEnabled(true);
+    ui::requestFocus(newB);
+    CheckB->setEnabled(false);
+    ++game.Versuche;
+    AnzahlL->setCaption(runtime::IntToStr(game.Versuche));
+    QString answer = LoesungE->text();
+    exercise::LeerzeichenEntfernen(answer);
+    game.Richtig = exercise::answerIsRight(answer, game.Ergebnis);
+
+    const auto tryAgain = [this](const QColor& colour, const QString& text) {
+        sound_->MessageBeep(ui::Beep::MB_ICONERROR);
+        ui::setFontColor(KorrekturL, colour);
+        ui::setColor(TitelP, clMaroon);
+        KorrekturL->setCaption(text);
+        ZeitL->setCaption(QString());
+        game.ZeitLaeuft = true;
+        KachelWechsel(false);
+        ui::requestFocus(LoesungE);
+    };
+    switch (exercise::outcome(ZeitL->caption().size(), game.Richtig)) {
+    case exercise::Outcome::TimeOut:
+        tryAgain(clMaroon, QStringLiteral("Schade, \rdie Zeit ist um!\rProbier´s nochmal!"));
+        break;
+    case exercise::Outcome::Wrong:
+        tryAgain(clRed, QStringLiteral("Nein, \rdas ist leider falsch!\rProbier´s nochmal!"));
+        break;
+    case exercise::Outcome::Right:
+        ui::setFontColor(KorrekturL, clGreen);
+        ui::setColor(TitelP, clGreen);
+        KorrekturL->setCaption(QStringLiteral("\rJawohl, \rdiese Lösung ist richtig!"));
+        ++game.Erfolge;
+        sound_->MessageBeep(ui::Beep::MB_OK);
+        KachelWechsel(true);
+        PlusL->setCaption(runtime::IntToStr(game.Erfolge));
+        LoesungE->setReadOnly(true);
+        ui::requestFocus(newB);
+        break;
+    }
+}
+
+void TZahlomatF::LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::KeyboardModifiers)
+{
+    if (Key == 13 && SchlussP->isHidden())
+        CheckBClick(Sender);
+}

@@ -1,0 +1,115 @@
+// The 36 tiles over the photo: created at activation, uncovered by right
+// answers, covered again in maroon by wrong ones, decorated at random.
+#include "app/TZahlomatF.h"
+#include "board/Tiles.h"
+#include "ui/Look.h"
+#include "runtime/Numbers.h"
+
+using namespace ui::colors;
+
+namespace {
+const QString webAddress = QStringLiteral("www.zahlomat.example.org");
+constexpr QPoint logoCorner{60, 16};
+} // namespace
+
+void TZahlomatF::KachelnAnlegen()
+{
+    for (int i = 0; i < board::tileCount; ++i) {
+        auto* tile = new ui::Panel(GrafikP);
+        Kacheln[i] = tile;
+        tile->setGeometry(board::tileBounds(i));
+        ui::setColor(tile, clBlue);
+        tile->setVisible(!board::isMiddleTile(i));
+        ui::setFont(tile, {ui::Face::TimesNewRoman, 13, clNavy});
+        auto* picture = new ui::PaintBox(tile);
+        KachelBilder[i] = picture;
+        QPalette palette = picture->palette();
+        palette.setColor(QPalette::Window, clWhite);  // a property only: the box paints nothing of its own
+        picture->setPalette(palette);
+        picture->setGeometry(1, 1, 240, 72);
+        picture->show();  // children made after the window is shown stay hidden otherwise
+    }
+}
+
+board::ShownTiles TZahlomatF::shownTiles() const
+{
+    board::ShownTiles shown{};
+    for (int i = 0; i < board::tileCount; ++i)
+        shown[i] = Kacheln[i] && !Kacheln[i]->isHidden();
+    return shown;
+}
+
+std::uint8_t TZahlomatF::KachelnZaehlen() const
+{
+    return static_cast<std::uint8_t>(board::countShown(shownTiles()));
+}
+
+int TZahlomatF::ZufallsKachel()
+{
+    const int n = KachelnZaehlen();
+    if (n == 0)
+        return -1;
+    return board::nthShownTile(shownTiles(), random(n) + 1);
+}
+
+void TZahlomatF::KachelWechsel(bool Erfolg)
+{
+    if (Erfolg) {
+        if (KachelnZaehlen() > 0)
+            Kacheln[ZufallsKachel()]->hide();
+        else
+            SpielEnde();
+        return;
+    }
+    const int nr = board::tileToCoverAgain(shownTiles());
+    if (nr < 0)
+        return;
+    ui::setColor(Kacheln[nr], clMaroon);
+    Kacheln[nr]->show();
+    Kacheln[nr]->repaint();
+    KachelBeschriften(static_cast<std::uint8_t>(nr));
+}
+
+void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
+{
+    ui::Panel* tile = Kacheln[Nr];
+    ui::setFontColor(tile, clBlack);
+    tile->setCaption(QString());
+    KachelBilder[Nr]->clear();
+    tile->repaint();
+    switch (board::decorationFor(random(10))) {
+    case board::Decoration::Bild1:
+        KachelBilder[Nr]->draw(Bild1, logoCorner);
+        break;
+    case board::Decoration::Bild2:
+        KachelBilder[Nr]->draw(Bild2, logoCorner);
+        break;
+    case board::Decoration::Version:
+        tile->setCaption(QStringLiteral("Morvex vi/mmiv v 1.3"));
+        break;
+    case board::Decoration::Freeware:
+        tile->setCaption(QStringLiteral("freeware"));
+        break;
+    case board::Decoration::Tempo:
+        ui::setFontColor(tile, clFuchsia);
+        tile->setCaption(QStringLiteral("Tempo: ") + runtime::IntToStr(game.Tempo));
+        break;
+    case board::Decoration::Maximum:
+        ui::setFontColor(tile, clLime);
+        tile->setCaption(QStringLiteral("Maximum: ") + runtime::IntToStr(game.Obergrenze));
+        break;
+    case board::Decoration::Kinds:
+        ui::setFontColor(tile, clYellow);
+        tile->setCaption(game.TypenText);
+        break;
+    case board::Decoration::WebAddress:
+        tile->setCaption(webAddress);
+        break;
+    }
+}
+
+void TZahlomatF::AlleKachelnBeschriften()
+{
+    for (int nr = 0; nr < board::tileCount; ++nr)
+        KachelBeschriften(static_cast<std::uint8_t>(nr));
+}

@@ -1,0 +1,11 @@
+// The end of the game: the end panel, the OK sound, and the clock starts the finale.
+#include "app/TZahlomatF.h"
+
+void TZahlomatF::SpielEnde()
+{
+    newB->setEnabled(false);
+    SchlussP->show();
+    sound_->MessageBeep(ui::Beep::MB_OK);
+    game.Ticks = 0;
+    game.Tempo = 0;
+}

@@ -1,0 +1,33 @@
+// "neue Aufgabe": sets the next task and starts its time limit.
+#include "app/TZahlomatF.h"
+#include "exercise/Task.h"
+#include "ui/Look.h"
+
+void TZahlomatF::newBClick(QObject*)
+{
+    const exercise::Draw draw = [this](int k) { return random(k); };
+    HilfeP->hide();
+    if (game.Versuche == 0)
+        VorgabenUebernehmen();
+    ZeitL->setCaption(QString());
+    KorrekturL->show();
+    LoesungE->setReadOnly(false);
+    LoesungE->clear();
+    CheckB->setEnabled(true);
+    newB->setEnabled(false);
+    game.ZeitLaeuft = true;
+    game.Rechenart = exercise::drawKind(tickedKinds(), draw);
+    game.Stufe = game.Versuche / 3;
+    const std::int32_t n = exercise::span(game.Stufe, game.Obergrenze);
+    const exercise::Task task = exercise::drawNumbers(game.Rechenart, n, draw);
+    game.Zahl1 = task.Zahl1;
+    game.Zahl2 = task.Zahl2;
+    game.Ergebnis = task.Ergebnis;
+    AufgabeL->setCaption(exercise::taskText(game.Rechenart, task));
+    game.SternTakt = exercise::starPace(task, game.Tempo, game.SternTakt);
+    ui::setFontColor(KorrekturL, ui::colors::clNavy);
+    KorrekturL->setCaption(QStringLiteral("Tippe die Lösung ein und\rklicke danach auf \"Check\"\roder drücke die Eingabetaste!"));
+    ui::requestFocus(LoesungE);
+    if (KachelnZaehlen() == 0)
+        SpielEnde();
+}

@@ -1,0 +1,35 @@
+#include "board/PhotoAhead.h"
+
+namespace board {
+
+PhotoAhead::PhotoAhead(DecodeHooks hooks)
+    : hooks_(std::move(hooks))
+{
+}
+
+void PhotoAhead::start(int nr, const QByteArray& name, QSize visible)
+{
+    nr_ = nr;
+    name_ = name;
+    result_ = std::async(std::launch::async, [name, visible, hooks = hooks_] {
+        if (hooks.before)
+            hooks.before();
+        Result r;
+        r.picture = runtime::loadPicture(name, visible, &r.file);
+        if (hooks.after)
+            hooks.after();
+        return r;
+    });
+}
+
+std::optional<runtime::LoadedPicture> PhotoAhead::take(int nr)
+{
+    if (!result_.valid())
+        return std::nullopt;
+    Result r = result_.get();  // also ends the worker when nr was not foreseen
+    if (nr != nr_ || !r.file || r.file != runtime::identityOf(name_))
+        return std::nullopt;
+    return r.picture;
+}
+
+} // namespace board

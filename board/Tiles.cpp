@@ -1,0 +1,56 @@
+#include "board/Tiles.h"
+
+namespace board {
+
+QRect tileBounds(int nr)
+{
+    return {(nr % 4) * tileWidth + 1, (nr / 4) * tileHeight + 1, tileWidth, tileHeight};
+}
+
+bool isMiddleTile(int nr)
+{
+    const int column = nr % 4;
+    const int row = nr / 4;
+    return (column == 1 || column == 2) && row >= 2 && row <= 6;
+}
+
+int countShown(const ShownTiles& shown)
+{
+    int n = 0;
+    for (const bool s : shown)
+        n += s ? 1 : 0;
+    return n;
+}
+
+int nthShownTile(const ShownTiles& shown, int c)
+{
+    int counted = 0;
+    for (int nr = 0; nr < tileCount; ++nr) {
+        if (shown[nr] && ++counted == c)
+            return nr;
+    }
+    return -1;
+}
+
+int tileToCoverAgain(const ShownTiles& shown)
+{
+    // With at most 25 shown, at least 11 are hidden and only ten are middle tiles.
+    if (countShown(shown) >= 26)
+        return -1;
+    for (int nr = 0; nr < tileCount; ++nr) {
+        if (!shown[nr] && !isMiddleTile(nr))
+            return nr;
+    }
+    return -1;
+}
+
+Decoration decorationFor(int r)
+{
+    static constexpr std::array<Decoration, 10> table = {
+        Decoration::Bild1, Decoration::Bild2, Decoration::Version, Decoration::Freeware, Decoration::Tempo,
+        Decoration::Tempo, Decoration::Maximum, Decoration::Maximum, Decoration::Kinds, Decoration::WebAddress,
+    };
+    return table.at(static_cast<std::size_t>(r));
+}
+
+} // namespace board

@@ -1,0 +1,30 @@
+#pragma once
+// The tile board's rules: 36 tiles in 9 rows of 4, index = row * 4 + column;
+// the ten middle tiles lie behind the work panel and stay hidden.
+#include <QRect>
+#include <array>
+#include <cstdint>
+
+namespace board {
+
+constexpr int tileCount = 36;
+constexpr int tileWidth = 242;
+constexpr int tileHeight = 74;
+
+QRect tileBounds(int nr);
+bool isMiddleTile(int nr);
+
+using ShownTiles = std::array<bool, tileCount>;
+
+int countShown(const ShownTiles& shown);
+// The c-th shown tile (c from 1) in index order, or -1.
+int nthShownTile(const ShownTiles& shown, int c);
+// The tile that a wrong answer covers again: the uncovered outer tile with
+// the lowest index, once at most 25 tiles are shown; else -1.
+int tileToCoverAgain(const ShownTiles& shown);
+
+// The decoration that Random(10) picks for a tile.
+enum class Decoration { Bild1, Bild2, Version, Freeware, Tempo, Maximum, Kinds, WebAddress };
+Decoration decorationFor(int r);
+
+} // namespace board

@@ -1,0 +1,25 @@
+#pragma once
+// The rules of the answer check: what counts as a typed number, and which
+// outcome a check has.
+#include <QString>
+#include <cstdint>
+
+namespace exercise {
+
+// Removes spaces (code 32 only) from both ends; inner spaces and tabs stay.
+void LeerzeichenEntfernen(QString& Text);
+
+// Not empty and only the ten digits "0" to "9": no sign, no separator.
+bool digitsOnly(const QString& text);
+
+// Whether the trimmed answer is the expected number.
+bool answerIsRight(const QString& trimmed, std::int32_t ergebnis);
+
+enum class Outcome { TimeOut, Right, Wrong };
+
+// A full star row (37 stars or more) overrides the verdict: the time is up,
+// whatever was typed.
+constexpr int fullStarRow = 37;
+Outcome outcome(qsizetype stars, bool richtig);
+
+} // namespace exercise

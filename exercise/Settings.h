@@ -1,0 +1,26 @@
+#pragma once
+// The rules of the settings intake: text of a memo line to a setting, and the
+// summary of the chosen kinds of arithmetic that the tiles show.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace exercise {
+
+// Not a number gives 200; then clamped to 10 ... 9999.
+std::int32_t rangeBoundFromLine(const QString& line);
+// Not a number gives 0; then clamped to 0 ... 10.
+std::int32_t tempoFromLine(const QString& line);
+
+// Ticked kinds in the order addition, subtraction, multiplication, division.
+using TickedKinds = std::array<bool, 4>;
+
+// "Typ(en): " and then " + ", " - ", " · ", " : " for each ticked kind.
+QString kindsSummary(const TickedKinds& ticked);
+
+// Above a bound of 99 the numbers are too wide for the large task font.
+constexpr int largeTaskFont = 96;
+constexpr int smallTaskFont = 48;
+int taskFontPixels(std::int32_t obergrenze);
+
+} // namespace exercise

@@ -1,0 +1,192 @@
+// JPEG photos through the libjpeg API of libjpeg-turbo. Only the visible
+// top-left part is decoded: the scanlines are cropped and the decode stops
+// after the last visible row. Hostile files are bounded the way libjpeg-
+// turbo's own tools bound them: errors end in a longjmp, not exit(); memory
+// is capped; a progressive file stops after 100 scans.
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "runtime/Pictures.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr long kMemoryLimit = 256L * 1024 * 1024;
+constexpr int kMaxScans = 100;
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+void silentMessage(j_common_ptr) {}
+
+struct ScanLimit {
+    jpeg_progress_mgr pub;
+    ErrorManager* errors;
+};
+
+void checkScans(j_common_ptr cinfo)
+{
+    auto* limit = reinterpret_cast<ScanLimit*>(cinfo->progress);
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+        std::snprintf(limit->errors->message, sizeof limit->errors->message, "more than %d scans", kMaxScans);
+        std::longjmp(limit->errors->jump, 1);
+    }
+}
+
+// A multi-scan file is entropy-decoded whole into coefficient buffers of
+// 64 two-byte coefficients per block; estimate them before anything is allocated.
+bool fitsMemoryLimit(const jpeg_decompress_struct& cinfo)
+{
+    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&cinfo)))
+        return true;
+    double bytes = 0;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& comp = cinfo.comp_info[c];
+        const double blocksWide = std::ceil(double(cinfo.image_width) * comp.h_samp_factor / (cinfo.max_h_samp_factor * DCTSIZE)) + comp.h_samp_factor;
+        const double blocksHigh = std::ceil(double(cinfo.image_height) * comp.v_samp_factor / (cinfo.max_v_samp_factor * DCTSIZE)) + comp.v_samp_factor;
+        bytes += blocksWide * blocksHigh * DCTSIZE2 * sizeof(JCOEF);
+    }
+    return bytes < double(kMemoryLimit);
+}
+
+QRgb cmykToRgb(const JSAMPLE* p, bool inverted)
+{
+    // Adobe writes CMYK inverted: 255 means no ink.
+    const int c = inverted ? p[0] : 255 - p[0];
+    const int m = inverted ? p[1] : 255 - p[1];
+    const int y = inverted ? p[2] : 255 - p[2];
+    const int k = inverted ? p[3] : 255 - p[3];
+    return qRgb(c * k / 255, m * k / 255, y * k / 255);
+}
+
+struct Decoder {
+    jpeg_decompress_struct cinfo{};
+    ErrorManager errors{};
+    ScanLimit scans{};
+
+    Decoder()
+    {
+        cinfo.err = jpeg_std_error(&errors.pub);
+        errors.pub.error_exit = errorExit;
+        errors.pub.output_message = silentMessage;
+        jpeg_create_decompress(&cinfo);
+        cinfo.mem->max_memory_to_use = kMemoryLimit;
+        scans.pub.progress_monitor = checkScans;
+        scans.errors = &errors;
+        cinfo.progress = &scans.pub;
+    }
+    ~Decoder() { jpeg_destroy_decompress(&cinfo); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+};
+
+// Every libjpeg call that can fail is in here, the setting of the source
+// included. The buffers live in the caller's frame, so a longjmp leaves them intact.
+LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& setSource, QSize visible,
+                     QImage& image, std::vector<JSAMPLE>& row)
+{
+    jpeg_decompress_struct& cinfo = d.cinfo;
+    if (setjmp(d.errors.jump)) {
+        jpeg_abort_decompress(&cinfo);
+        return {LoadStatus::Failed, QImage(), QString::fromLatin1(d.errors.message)};
+    }
+    setSource(&cinfo);
+    jpeg_read_header(&cinfo, TRUE);
+    if (!fitsMemoryLimit(cinfo)) {
+        jpeg_abort_decompress(&cinfo);
+        return {LoadStatus::Failed, QImage(),
+                QStringLiteral("%1 x %2 pixels need more memory than allowed").arg(cinfo.image_width).arg(cinfo.image_height)};
+    }
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : gray ? JCS_GRAYSCALE : JCS_EXT_RGBX;
+    jpeg_start_decompress(&cinfo);
+
+    // Crop one iMCU wider than what shows: smooth upsampling would change
+    // the last column of a crop that ends exactly at the visible edge.
+    const JDIMENSION imcuWidth = JDIMENSION(cinfo.max_h_samp_factor * DCTSIZE);
+    const JDIMENSION wanted = JDIMENSION(visible.width()) + imcuWidth;
+    if (cinfo.output_width > wanted) {
+        JDIMENSION xoffset = 0;
+        JDIMENSION width = wanted;
+        jpeg_crop_scanline(&cinfo, &xoffset, &width);
+    }
+    const int shownWidth = std::min(int(cinfo.output_width), visible.width());
+    const int shownHeight = std::min(int(cinfo.output_height), visible.height());
+    image = QImage(shownWidth, shownHeight, QImage::Format_RGB32);
+    if (image.isNull()) {
+        jpeg_abort_decompress(&cinfo);
+        return {LoadStatus::Failed, QImage(), QStringLiteral("out of memory")};
+    }
+    row.resize(std::size_t(cinfo.output_width) * std::size_t(cinfo.output_components));
+    const bool inverted = cinfo.saw_Adobe_marker;
+    while (int(cinfo.output_scanline) < shownHeight) {
+        const int y = int(cinfo.output_scanline);
+        JSAMPROW rows[1] = {row.data()};
+        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1)
+            break;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < shownWidth; ++x) {
+            const JSAMPLE* p = row.data() + std::size_t(x) * std::size_t(cinfo.output_components);
+            out[x] = cmyk ? cmykToRgb(p, inverted) : gray ? qRgb(p[0], p[0], p[0]) : qRgb(p[0], p[1], p[2]);
+        }
+    }
+    // Nothing below the visible rows is ever needed.
+    jpeg_abort_decompress(&cinfo);
+    return {LoadStatus::Loaded, image, QString()};
+}
+
+} // namespace
+
+LoadedPicture decodeJpeg(int fd, QSize visible)
+{
+    const int own = dup(fd);
+    std::FILE* file = own >= 0 ? fdopen(own, "rb") : nullptr;
+    if (!file) {
+        if (own >= 0)
+            close(own);
+        return {LoadStatus::Failed, QImage(), QStringLiteral("cannot read the file")};
+    }
+    LoadedPicture result;
+    {
+        Decoder decoder;
+        QImage image;
+        std::vector<JSAMPLE> row;
+        result = decode(decoder, [file](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file); }, visible, image, row);
+    }
+    std::fclose(file);
+    return result;
+}
+
+LoadedPicture decodeJpeg(const QByteArray& data, QSize visible)
+{
+    Decoder decoder;
+    QImage image;
+    std::vector<JSAMPLE> row;
+    const auto source = [&data](j_decompress_ptr cinfo) {
+        jpeg_mem_src(cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                     static_cast<unsigned long>(data.size()));
+    };
+    return decode(decoder, source, visible, image, row);
+}
+
+} // namespace runtime

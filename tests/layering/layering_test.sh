@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The build keeps the layers one way: every probe builds as it is, and fails
+# to build once it crosses into a layer its library does not reach, with the
+# error that says so.
+#   layering_test.sh BUILD_DIR
+set -uo pipefail
+build=$1
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+failed=0
+
+probe() {
+  local name=$1 expected=$2
+  if ! cmake --build "$build" --target "probe_${name}_sound" >"$log" 2>&1; then
+    echo "FAIL ($name): the probe does not build even as it is"; tail -20 "$log"; failed=1; return
+  fi
+  if cmake --build "$build" --target "probe_${name}_crossing" >"$log" 2>&1; then
+    echo "FAIL ($name): crossing the layer builds"; failed=1; return
+  fi
+  if ! grep -Eq "$expected" "$log"; then
+    echo "FAIL ($name): the build failed, but not for crossing the layer:"; tail -20 "$log"; failed=1; return
+  fi
+  echo "PASS: $name/ cannot reach across its layer"
+}
+
+probe exercise 'QWidget: No such file or directory'
+probe board 'QWidget: No such file or directory'
+probe clock 'QWidget: No such file or directory'
+probe ui 'undefined reference to .*TZahlomatF'
+exit $failed

@@ -1,0 +1,49 @@
+#include "support/Folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <cstdlib>
+
+#include "tools/JpegWriter.h"
+
+TempFolder::TempFolder()
+    : before_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+}
+
+TempFolder::~TempFolder()
+{
+    QDir::setCurrent(before_);
+}
+
+void TempFolder::file(const QByteArray& name, const QByteArray& contents) const
+{
+    QFile f(QFile::decodeName(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size())
+        qFatal("cannot write the fixture %s", name.constData());
+}
+
+void TempFolder::photo(const QByteArray& name, int width, int height, QColor colour) const
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    if (!tools::writeJpeg(image, name))
+        qFatal("cannot write the photo %s", name.constData());
+}
+
+void TempFolder::logos() const
+{
+    for (const char* name : {"quox.bmp", "quoxx.bmp"}) {
+        QImage logo(120, 40, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        logo.save(QString::fromLatin1(name), "BMP");
+    }
+}
+
+bool coloursClose(QColor a, QColor b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}

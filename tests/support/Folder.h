@@ -1,0 +1,26 @@
+#pragma once
+// A temporary folder that is the current folder while it lives, with the
+// photos, title files and logos a test puts into it.
+#include <QByteArray>
+#include <QColor>
+#include <QTemporaryDir>
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    void file(const QByteArray& name, const QByteArray& contents) const;
+    void photo(const QByteArray& name, int width = 64, int height = 48, QColor colour = QColor(30, 160, 90)) const;
+    // quox.bmp and quoxx.bmp, 120 x 40, red.
+    void logos() const;
+
+private:
+    QTemporaryDir dir_;
+    QString before_;
+};
+
+// Each of red, green and blue within the tolerance: for pictures that went through JPEG.
+bool coloursClose(QColor a, QColor b, int tolerance);

@@ -1,0 +1,33 @@
+#include "support/GameWindow.h"
+
+#include <QTest>
+
+GameWindow::GameWindow(std::uint32_t seed)
+    : window(std::make_unique<TZahlomatF>(Services{&sound, &reporter, {}}))
+{
+    window->Timer1->setEnabled(false);
+    window->random.setSeed(seed);
+    window->show();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    if (!window->Kacheln[0])
+        qFatal("the window was not activated");
+}
+
+void GameWindow::ticks(int n)
+{
+    for (int i = 0; i < n; ++i)
+        window->Timer1Timer(window->Timer1);
+}
+
+void GameWindow::answer(const QString& text)
+{
+    window->LoesungE->setText(text);
+    QTest::keyClick(window->LoesungE, Qt::Key_Return);
+}
+
+void GameWindow::enter()
+{
+    QWidget* target = window->focusWidget();
+    QTest::keyClick(target ? target : window.get(), Qt::Key_Return);
+}

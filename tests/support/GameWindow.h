@@ -1,0 +1,48 @@
+#pragma once
+// Test doubles for the window's services, and a fixture that builds the
+// window offscreen with a seeded generator and the clock stopped, so that a
+// test drives every tick itself.
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "app/TZahlomatF.h"
+
+class RecordingSound : public ui::Sound {
+public:
+    void MessageBeep(ui::Beep type) override { beeps.push_back(type); }
+    std::vector<ui::Beep> beeps;
+};
+
+class RecordingReporter : public ui::ErrorReporter {
+public:
+    void report(const QString& message) override { messages << message; }
+    QStringList messages;
+};
+
+struct GameWindow {
+    explicit GameWindow(std::uint32_t seed = 1);
+    TZahlomatF* operator->() { return window.get(); }
+    TZahlomatF& operator*() { return *window; }
+
+    // The control of that name in the layout.
+    template <class Control = QWidget>
+    Control* control(const QString& name) const
+    {
+        auto* found = window->findChild<Control*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    void ticks(int n);
+    // Types the answer and presses Enter in the answer field.
+    void answer(const QString& text);
+    // Presses Enter where the keyboard focus is, as the user would.
+    void enter();
+    QWidget* focused() const { return window->focusWidget(); }
+
+    RecordingSound sound;
+    RecordingReporter reporter;
+    std::unique_ptr<TZahlomatF> window;
+};

@@ -1,0 +1,317 @@
+// The picture board in the window: the folder scanned at creation, the photo
+// and the logos loaded at activation, the 36 tiles uncovered and covered
+// again, and the decoration each random number gives a tile.
+#include <QDir>
+#include <QTest>
+#include <future>
+#include <sys/stat.h>
+
+#include "support/Folder.h"
+#include "support/GameWindow.h"
+#include "ui/Look.h"
+
+using namespace ui::colors;
+
+class PictureBoardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chosenPhotoHasItsTitle_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("CR LF") << QByteArray("Am Rhein\r\nzweite Zeile") << "Am Rhein";
+        QTest::newRow("windows-1252") << QByteArray("\x84" "Br\xFC" "cke\x93") << QString::fromUtf8("„Brücke“");
+    }
+    void chosenPhotoHasItsTitle()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, titel);
+        TempFolder folder;
+        folder.photo("bild.jpg");
+        folder.file("bild.txt", contents);
+        GameWindow f;
+        QCOMPARE(f->FotoAnzahl, 1);
+        QCOMPARE(f->Fotos[1].Titel, titel);
+    }
+
+    void scanTakesEveryMatchingEntry()
+    {
+        TempFolder folder;
+        folder.photo("WALD.JPG");
+        folder.file("WALD.txt", "Wald");
+        folder.photo("See.Jpg");
+        folder.file("See.txt", "See\r\n");
+        folder.photo("ohne.jpg");
+        folder.file("bild.jpeg", "x");
+        folder.file("notiz.txt", "x");
+        QVERIFY(QDir().mkdir(QStringLiteral("ferien.jpg")));
+        QVERIFY(mkfifo("pipe.jpg", 0600) == 0);
+        QVERIFY(mkfifo("pipe.txt", 0600) == 0);
+        GameWindow f;
+        QCOMPARE(f->FotoAnzahl, 5);
+        QMap<QByteArray, QString> titles;
+        for (int i = 1; i <= f->FotoAnzahl; ++i)
+            titles[f->Fotos[i].Name] = f->Fotos[i].Titel;
+        QCOMPARE(titles.keys(), (QList<QByteArray>{"See.Jpg", "WALD.JPG", "ferien.jpg", "ohne.jpg", "pipe.jpg"}));
+        QCOMPARE(titles["WALD.JPG"], QStringLiteral("Wald"));
+        QCOMPARE(titles["See.Jpg"], QStringLiteral("See"));
+        QCOMPARE(titles["ohne.jpg"], QString());
+        QCOMPARE(titles["pipe.jpg"], QString());  // a pipe as title file gives the empty title
+        QVERIFY(f->FotoNr >= 1 && f->FotoNr <= 5);
+    }
+
+    void scanTakesAtMostFifty()
+    {
+        TempFolder folder;
+        for (int i = 0; i < 60; ++i)
+            folder.file(QByteArray("f") + QByteArray::number(i) + ".jpg", "x");
+        GameWindow f;
+        QCOMPARE(f->FotoAnzahl, 50);
+        QSet<QByteArray> names;
+        for (int i = 1; i <= 50; ++i)
+            names.insert(f->Fotos[i].Name);
+        QCOMPARE(names.size(), 50);
+    }
+
+    void emptyFolderShowsNoPhotoButMakesTheTiles()
+    {
+        TempFolder folder;
+        GameWindow f;
+        QCOMPARE(f->FotoAnzahl, 0);
+        QCOMPARE(f->FotoNr, 0);
+        QVERIFY(f->jpg->picture().isNull());
+        QVERIFY(f->Bild1.isNull() && f->Bild2.isNull());
+        QCOMPARE(int(f->KachelnZaehlen()), 26);
+        QCOMPARE(f->KorrekturL->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
+    }
+
+    void chosenPhotoIsShownAndLogosLoaded()
+    {
+        TempFolder folder;
+        folder.photo("bild.jpg", 1200, 800);
+        folder.logos();
+        GameWindow f;
+        QCOMPARE(f->FotoNr, 1);
+        QCOMPARE(f->jpg->picture().size(), QSize(960, 660));
+        QCOMPARE(f->Bild1.size(), QSize(120, 40));
+        QCOMPARE(f->Bild2.size(), QSize(120, 40));
+    }
+
+    void vanishedPhotoLeavesThePictureEmpty()
+    {
+        TempFolder folder;
+        folder.photo("weg.jpg");
+        folder.file("weg.txt", "Titel bleibt");
+        RecordingSound sound;
+        RecordingReporter reporter;
+        TZahlomatF w(Services{&sound, &reporter, {}});
+        w.Timer1->setEnabled(false);
+        QVERIFY(QFile::remove(QStringLiteral("weg.jpg")));
+        w.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.FotoNr, 1);
+        QVERIFY(w.jpg->picture().isNull());
+        QCOMPARE(w.Fotos[1].Titel, QStringLiteral("Titel bleibt"));
+        QCOMPARE(w.KorrekturL->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
+    }
+
+    // The photo is decoded ahead while the window is built; whatever the
+    // activation then draws, and whatever happened to the file meanwhile,
+    // the picture shown is the drawn photo as the file holds it at activation.
+    // The creation foresees the draw with the seed of the clock; the rows draw
+    // both photos (seed 1 draws the first, 16 the second), so that in every
+    // run one row takes the picture decoded ahead and the other loads anew.
+    void photoDecodedAheadIsTheOneDrawn_data()
+    {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<int>("fotoNr");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("the first") << 1u << 1 << false;
+        QTest::newRow("the second") << 16u << 2 << false;
+        QTest::newRow("the first, replaced after it was read") << 1u << 1 << true;
+        QTest::newRow("the second, replaced after it was read") << 16u << 2 << true;
+    }
+    void photoDecodedAheadIsTheOneDrawn()
+    {
+        QFETCH(std::uint32_t, seed);
+        QFETCH(int, fotoNr);
+        QFETCH(bool, replaced);
+        TempFolder folder;
+        folder.photo("a.jpg", 64, 48, QColor(200, 30, 30));
+        folder.photo("b.jpg", 64, 48, QColor(30, 30, 200));
+        std::promise<void> read;
+        RecordingSound sound;
+        RecordingReporter reporter;
+        TZahlomatF w(Services{&sound, &reporter, {{}, [&read] { read.set_value(); }}});
+        w.Timer1->setEnabled(false);
+        read.get_future().wait();  // the worker has read the photo it foresaw
+        if (replaced) {
+            for (const char* name : {"a.jpg", "b.jpg"}) {
+                folder.photo("new.jpg", 64, 48, Qt::green);
+                QVERIFY(std::rename("new.jpg", name) == 0);
+            }
+        }
+        w.random.setSeed(seed);
+        w.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.FotoNr, fotoNr);
+        const QColor shown = replaced                           ? QColor(Qt::green)
+                             : w.Fotos[fotoNr].Name == "a.jpg" ? QColor(200, 30, 30)
+                                                               : QColor(30, 30, 200);
+        const QColor pixel = w.jpg->picture().pixelColor(32, 24);
+        QVERIFY2(coloursClose(pixel, shown, 7), qPrintable(pixel.name()));
+    }
+
+    void tilesAfterCreation()
+    {
+        GameWindow f;
+        const int lefts[] = {1, 243, 485, 727};
+        const int tops[] = {1, 75, 149, 223, 297, 371, 445, 519, 593};
+        const QList<int> middle = {9, 10, 13, 14, 17, 18, 21, 22, 25, 26};
+        QCOMPARE(int(f->KachelnZaehlen()), 26);
+        for (int i = 0; i < 36; ++i) {
+            ui::Panel* tile = f->Kacheln[i];
+            QCOMPARE(tile->parentWidget(), f->GrafikP);
+            QCOMPARE(tile->geometry(), QRect(lefts[i % 4], tops[i / 4], 242, 74));
+            QCOMPARE(tile->isHidden(), middle.contains(i));
+            QCOMPARE(ui::color(tile), clBlue);
+            QCOMPARE(ui::fontColor(tile), clNavy);
+            QCOMPARE(tile->font().pixelSize(), 13);
+            QCOMPARE(f->KachelBilder[i]->parentWidget(), tile);
+            QCOMPARE(f->KachelBilder[i]->geometry(), QRect(1, 1, 240, 72));
+            QCOMPARE(tile->caption(), QString());
+        }
+    }
+
+    void randomTileIsTheCthShownOne_data()
+    {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<int>("tile");
+        // Random(26) + 1 from these seeds is 10, 15 and 21: the tenth shown
+        // tile in index order is 11, past the middle tiles 9 and 10.
+        QTest::newRow("10th") << 777u << 11;
+        QTest::newRow("15th") << 2026u << 20;
+        QTest::newRow("21st") << 31415u << 30;
+    }
+    void randomTileIsTheCthShownOne()
+    {
+        QFETCH(std::uint32_t, seed);
+        QFETCH(int, tile);
+        GameWindow f;
+        f->random.setSeed(seed);
+        QCOMPARE(f->ZufallsKachel(), tile);
+    }
+
+    void randomTileIsNeverAMiddleOne()
+    {
+        GameWindow f;
+        const QList<int> middle = {9, 10, 13, 14, 17, 18, 21, 22, 25, 26};
+        for (int i = 0; i < 500; ++i)
+            QVERIFY(!middle.contains(f->ZufallsKachel()));
+    }
+
+    void wrongAnswersCoverTheLowestUncoveredOuterTile()
+    {
+        GameWindow f;
+        f->KachelWechsel(false);
+        QCOMPARE(int(f->KachelnZaehlen()), 26);  // nothing to cover
+        f->Kacheln[3]->hide();
+        f->Kacheln[20]->hide();
+        f->KachelWechsel(false);
+        QVERIFY(!f->Kacheln[3]->isHidden());
+        QCOMPARE(ui::color(f->Kacheln[3]), clMaroon);
+        QVERIFY(f->Kacheln[20]->isHidden());
+        f->KachelWechsel(false);
+        QVERIFY(!f->Kacheln[20]->isHidden());
+        f->KachelWechsel(false);
+        QCOMPARE(int(f->KachelnZaehlen()), 26);
+        f->Kacheln[3]->hide();
+        QCOMPARE(ui::color(f->Kacheln[3]), clMaroon);  // maroon for good
+    }
+
+    void rightThenWrongCoversTheSameTileAgain()
+    {
+        GameWindow f(777);
+        f.enter();
+        f->random.setSeed(777);  // the right answer uncovers the tenth shown tile: 11
+        f.answer(QString::number(f->game.Ergebnis));
+        QVERIFY(f->Kacheln[11]->isHidden());
+        QCOMPARE(int(f->KachelnZaehlen()), 25);
+        QTest::keyClick(f->newB, Qt::Key_Return);
+        f.answer(QStringLiteral("x"));
+        QVERIFY(!f->Kacheln[11]->isHidden());
+        QCOMPARE(ui::color(f->Kacheln[11]), clMaroon);
+    }
+
+    void lastTileAndNoTile()
+    {
+        GameWindow f;
+        for (int i = 1; i < 36; ++i)
+            f->Kacheln[i]->hide();
+        QCOMPARE(f->ZufallsKachel(), 0);
+        f->KachelWechsel(true);
+        QVERIFY(f->Kacheln[0]->isHidden());
+        QVERIFY(f->SchlussP->isHidden());
+        QCOMPARE(f->ZufallsKachel(), -1);
+        f->KachelWechsel(true);
+        QVERIFY(!f->SchlussP->isHidden());
+        QCOMPARE(int(f->KachelnZaehlen()), 0);
+    }
+
+    // The seeds give Random(10) = r for the decoration of the row's r.
+    void decorationByRandomNumber_data()
+    {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<bool>("logos");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QString>("logo");
+        QTest::newRow("0: quox.bmp") << 1947295450u << true << "" << clBlack << "quox.bmp";
+        QTest::newRow("1: quoxx.bmp") << 3625240159u << true << "" << clBlack << "quoxx.bmp";
+        QTest::newRow("0: quox.bmp missing") << 1947295450u << false << "" << clBlack << "";
+        QTest::newRow("1: quoxx.bmp missing") << 3625240159u << false << "" << clBlack << "";
+        QTest::newRow("2: version") << 359126705u << true << "Morvex vi/mmiv v 1.3" << clBlack << "";
+        QTest::newRow("3: freeware") << 2037071414u << true << "freeware" << clBlack << "";
+        QTest::newRow("4: tempo") << 3065925256u << true << "Tempo: 7" << clFuchsia << "";
+        QTest::newRow("5: tempo") << 4094779098u << true << "Tempo: 7" << clFuchsia << "";
+        QTest::newRow("6: maximum") << 1477756511u << true << "Maximum: 345" << clLime << "";
+        QTest::newRow("7: maximum") << 2506610353u << true << "Maximum: 345" << clLime << "";
+        QTest::newRow("8: kinds") << 4184555062u << true << "Typ(en):  +  : " << clYellow << "";
+        QTest::newRow("9: web address") << 918441608u << true << "www.zahlomat.example.org" << clBlack << "";
+    }
+    void decorationByRandomNumber()
+    {
+        QFETCH(std::uint32_t, seed);
+        QFETCH(bool, logos);
+        QFETCH(QString, caption);
+        QFETCH(QColor, ink);
+        QFETCH(QString, logo);
+        TempFolder folder;
+        if (logos)
+            folder.logos();
+        QImage expected;
+        if (!logo.isEmpty()) {
+            QImage red(120, 40, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            expected = red;
+        }
+        GameWindow f;
+        f->game.Tempo = 7;
+        f->game.Obergrenze = 345;
+        f->game.TypenText = QStringLiteral("Typ(en):  +  : ");
+        f->Kacheln[5]->setCaption(QStringLiteral("vorher"));  // wiped by the decoration
+        f->random.setSeed(seed);
+        f->KachelBeschriften(5);
+        const ui::Panel* tile = f->Kacheln[5];
+        QCOMPARE(tile->caption(), caption);
+        QCOMPARE(ui::fontColor(tile), ink);
+        QCOMPARE(ui::color(tile), clBlue);
+        const QImage& drawn = f->KachelBilder[5]->drawn();
+        QCOMPARE(drawn.isNull(), expected.isNull());
+        if (!expected.isNull())
+            QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), expected);
+    }
+};
+
+QTEST_MAIN(PictureBoardTest)
+#include "test_picture_board.moc"

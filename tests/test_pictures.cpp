@@ -1,0 +1,146 @@
+// The run-time layer's pictures: the JPEG loader's crop against a full
+// decode, its colour models, hostile files, the BMP checks, and files that
+// cannot be opened.
+#include <QBuffer>
+#include <QDir>
+#include <QTest>
+#include <sys/stat.h>
+
+#include "runtime/Pictures.h"
+#include "support/Folder.h"
+#include "tools/HostileJpegs.h"
+#include "tools/JpegWriter.h"
+
+Q_DECLARE_METATYPE(tools::JpegColours)
+
+namespace {
+const QSize visible(960, 660);
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void jpegLoaderCropsExactly_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("progressive");
+        QTest::newRow("1200x800 baseline") << 1200 << 800 << false;
+        QTest::newRow("1200x800 progressive") << 1200 << 800 << true;
+        QTest::newRow("2000x700 baseline") << 2000 << 700 << false;
+        QTest::newRow("960x660 exactly") << 960 << 660 << false;
+        QTest::newRow("961x661") << 961 << 661 << false;
+        QTest::newRow("960x600") << 960 << 600 << false;
+        QTest::newRow("small") << 64 << 48 << true;
+    }
+    void jpegLoaderCropsExactly()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, progressive);
+        const QByteArray data = tools::encodeJpeg(tools::testPattern(width, height), {progressive});
+        const runtime::LoadedPicture whole = runtime::decodeJpeg(data, QSize(width, height));
+        const runtime::LoadedPicture part = runtime::decodeJpeg(data, visible);
+        QCOMPARE(whole.status, runtime::LoadStatus::Loaded);
+        QCOMPARE(part.status, runtime::LoadStatus::Loaded);
+        const QSize expected(std::min(width, 960), std::min(height, 660));
+        QCOMPARE(part.image.size(), expected);
+        // The shown pixels equal those of a full decode, at the corners and in the last column.
+        QCOMPARE(part.image, whole.image.copy(QRect(QPoint(0, 0), expected)));
+    }
+
+    void jpegLoaderColourModels_data()
+    {
+        QTest::addColumn<tools::JpegColours>("colours");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("rgb") << tools::JpegColours::Rgb << QColor(200, 40, 60);
+        QTest::newRow("grey") << tools::JpegColours::Grey << QColor(qGray(200, 40, 60), qGray(200, 40, 60), qGray(200, 40, 60));
+        QTest::newRow("adobe cmyk") << tools::JpegColours::AdobeCmyk << QColor(200, 40, 60);
+    }
+    void jpegLoaderColourModels()
+    {
+        QFETCH(tools::JpegColours, colours);
+        QFETCH(QColor, expected);
+        QImage image(48, 32, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 60));
+        const auto loaded = runtime::decodeJpeg(tools::encodeJpeg(image, {false, colours, 100}), visible);
+        QCOMPARE(loaded.status, runtime::LoadStatus::Loaded);
+        const QColor middle = loaded.image.pixelColor(24, 16);
+        QVERIFY2(coloursClose(middle, expected, 3), qPrintable(middle.name()));
+    }
+
+    void hostileJpegsFailCleanly_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("loads");
+        const QByteArray good = tools::encodeJpeg(tools::testPattern(320, 240));
+        const QByteArray noise = tools::randomBytes(5000);
+        QTest::newRow("truncated keeps what was decoded") << tools::truncatedJpeg(good) << true;
+        QTest::newRow("header only") << good.left(200) << false;
+        QTest::newRow("random bytes") << noise << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("65000 x 65000 progressive") << tools::jpegWithHugeFrame() << false;
+        QTest::newRow("thousands of scans") << tools::jpegWithThousandsOfScans() << false;
+    }
+    void hostileJpegsFailCleanly()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, loads);
+        const runtime::LoadedPicture picture = runtime::decodeJpeg(data, visible);
+        QCOMPARE(picture.status == runtime::LoadStatus::Loaded, loads);
+        if (!loads) {
+            QVERIFY(picture.image.isNull());
+            QVERIFY(!picture.error.isEmpty());
+        }
+    }
+
+    void bitmapsAreCheckedAgainstTheirHeader_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("loads");
+        QImage logo(120, 40, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QByteArray good;
+        {
+            QBuffer buffer(&good);
+            buffer.open(QIODevice::WriteOnly);
+            logo.save(&buffer, "BMP");
+        }
+        QByteArray huge = good;
+        huge[18] = char(0x88);
+        huge[19] = char(0x13);  // width 5000 in a tiny file
+        huge[22] = char(0x88);
+        huge[23] = char(0x13);
+        QTest::newRow("good") << good << true;
+        QTest::newRow("truncated pixel data") << good.left(good.size() - 100) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("huge header") << huge.left(200) << false;
+        QTest::newRow("not a bmp") << QByteArray("GIF89a....................................") << false;
+    }
+    void bitmapsAreCheckedAgainstTheirHeader()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, loads);
+        const runtime::LoadedPicture picture = runtime::decodeBitmap(data);
+        QCOMPARE(picture.status == runtime::LoadStatus::Loaded, loads);
+        QCOMPARE(picture.image.isNull(), !loads);
+    }
+
+    void filesThatAreNoRegularFilesCannotBeOpened()
+    {
+        TempFolder folder;
+        QVERIFY(QDir().mkdir(QStringLiteral("ferien.jpg")));
+        QVERIFY(mkfifo("pipe.jpg", 0600) == 0);
+        QVERIFY(mkfifo("quox.bmp", 0600) == 0);
+        QCOMPARE(runtime::loadPicture("ferien.jpg", visible).status, runtime::LoadStatus::CannotOpen);
+        QCOMPARE(runtime::loadPicture("pipe.jpg", visible).status, runtime::LoadStatus::CannotOpen);
+        QCOMPARE(runtime::loadPicture("fehlt.jpg", visible).status, runtime::LoadStatus::CannotOpen);
+        QCOMPARE(runtime::loadBitmap("quox.bmp").status, runtime::LoadStatus::CannotOpen);
+        folder.file("kaputt.jpg", "kein jpeg");
+        QCOMPARE(runtime::loadPicture("kaputt.jpg", visible).status, runtime::LoadStatus::Failed);
+    }
+
+};
+
+QTEST_GUILESS_MAIN(PicturesTest)
+#include "test_pictures.moc"
