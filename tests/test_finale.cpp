@@ -188,17 +188,17 @@ private slots:
     void finaleWithoutTitle_data()
     {
         QTest::addColumn<int>("fotoNr");
-        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("title");
         QTest::newRow("no photo") << 0 << "Titel";
         QTest::newRow("empty title") << 1 << "";
     }
     void finaleWithoutTitle()
     {
         QFETCH(int, fotoNr);
-        QFETCH(QString, titel);
+        QFETCH(QString, title);
         GameWindow f;
         f->FotoNr = fotoNr;
-        f->Fotos[1].Titel = titel;
+        f->Fotos[1].Titel = title;
         f->SpielEnde();
         for (int t = 0; t < 2130; ++t) {
             f.ticks(1);

@@ -18,20 +18,20 @@ private slots:
     void chosenPhotoHasItsTitle_data()
     {
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("title");
         QTest::newRow("CR LF") << QByteArray("Am Rhein\r\nzweite Zeile") << "Am Rhein";
         QTest::newRow("windows-1252") << QByteArray("\x84" "Br\xFC" "cke\x93") << QString::fromUtf8("„Brücke“");
     }
     void chosenPhotoHasItsTitle()
     {
         QFETCH(QByteArray, contents);
-        QFETCH(QString, titel);
+        QFETCH(QString, title);
         TempFolder folder;
         folder.photo("bild.jpg");
         folder.file("bild.txt", contents);
         GameWindow f;
         QCOMPARE(f->FotoAnzahl, 1);
-        QCOMPARE(f->Fotos[1].Titel, titel);
+        QCOMPARE(f->Fotos[1].Titel, title);
     }
 
     void scanTakesEveryMatchingEntry()
