@@ -5,7 +5,7 @@ void TZahlomatF::HilfeBBClick(QObject*)
 {
     HilfeP->setVisible(HilfeP->isHidden());
     if (!HilfeP->isHidden())
-        ui::requestFocus(HilfeBB);  // Enter on "Hilfe" hides the help again
+        ui::requestFocus(HilfeBB); // Enter on "Hilfe" hides the help again
     else if (newB->isEnabled())
         ui::requestFocus(newB);
     else

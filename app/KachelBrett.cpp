@@ -24,10 +24,10 @@ void TZahlomatF::KachelnAnlegen()
         auto* picture = new ui::PaintBox(tile);
         KachelBilder[i] = picture;
         QPalette palette = picture->palette();
-        palette.setColor(QPalette::Window, clWhite);  // a property only: the box paints nothing of its own
+        palette.setColor(QPalette::Window, clWhite); // a property only: the box paints nothing of its own
         picture->setPalette(palette);
         picture->setGeometry(1, 1, 240, 72);
-        picture->show();  // children made after the window is shown stay hidden otherwise
+        picture->show(); // children made after the window is shown stay hidden otherwise
     }
 }
 

@@ -36,7 +36,7 @@ ui::Panel* panel(QWidget* parent, const char* name, QRect bounds, const QColor& 
 struct LabelLook {
     Qt::Alignment alignment = Qt::AlignLeft;
     std::optional<FontSpec> font = {};
-    std::optional<QColor> background = {};  // else the parent's colour, following its changes
+    std::optional<QColor> background = {}; // else the parent's colour, following its changes
     bool wordWrap = false;
 };
 
@@ -112,7 +112,8 @@ void TZahlomatF::buildLayout()
     MorvexL = label(ArbeitsP, "MorvexL", {472, 8, 57, 15}, QStringLiteral("Morvex"), {Qt::AlignHCenter, small13});
     AnzahlL = label(ArbeitsP, "AnzahlL", {472, 32, 57, 25}, QStringLiteral("0"),
                     {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clMaroon, Style::Bold}, clBtnFace()});
-    VersucheL = label(ArbeitsP, "VersucheL", {472, 64, 57, 19}, QStringLiteral("Versuche"), {Qt::AlignHCenter, small12});
+    VersucheL = label(ArbeitsP, "VersucheL", {472, 64, 57, 19}, QStringLiteral("Versuche"),
+                      {Qt::AlignHCenter, small12});
 
     AufgabenP = panel(ArbeitsP, "AufgabenP", {40, 96, 473, 225}, clGreen);
     AufgabeL = label(AufgabenP, "AufgabeL", {32, 8, 409, 105}, QStringLiteral("Test"),
@@ -141,7 +142,8 @@ void TZahlomatF::buildLayout()
     ui::setFont(VorgabenP, {Face::Arial, 21, clYellow});
     ZahlbereichsL = label(VorgabenP, "ZahlbereichsL", {16, 24, 209, 24}, QStringLiteral("Zahlbereich bis etwa..."));
     TempoL = label(VorgabenP, "TempoL", {20, 136, 77, 33}, QStringLiteral("Tempo:"));
-    RechenartenGB = place(new QGroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB", {248, 24, 225, 177});
+    RechenartenGB = place(new QGroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB",
+                          {248, 24, 225, 177});
     RechenartCB1 = checkBox(RechenartenGB, "RechenartCB1", {16, 40, 185, 17}, QStringLiteral("+ (Addition)"));
     RechenartCB2 = checkBox(RechenartenGB, "RechenartCB2", {16, 72, 185, 17}, QStringLiteral("- (Subtraktion)"));
     RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 104, 185, 17}, QStringLiteral("(Multiplikation)"));
@@ -154,7 +156,7 @@ void TZahlomatF::buildLayout()
 
     HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49}, QStringLiteral("Hilfe"));
     HilfeBB->setIcon(helpGlyph());
-    HilfeBB->setLayoutDirection(Qt::RightToLeft);  // the glyph stands right of the caption
+    HilfeBB->setLayoutDirection(Qt::RightToLeft); // the glyph stands right of the caption
 
     HilfeP = panel(ArbeitsP, "HilfeP", {24, 96, 497, 225}, clGreen);
     HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, hilfeText(), Qt::AlignLeft,
@@ -179,8 +181,8 @@ void TZahlomatF::buildLayout()
     Timer1 = new ui::PeriodicTimer(this, 1000);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    QWidget* const tabChain[] = {LoesungE, newB, CheckB, EndeB, RechenartCB1, RechenartCB2, RechenartCB3,
-                                 RechenartCB4, MaxM, TempoM, HilfeBB, HilfeM, Ende2B};
+    QWidget* const tabChain[] = {LoesungE,     newB, CheckB, EndeB,   RechenartCB1, RechenartCB2, RechenartCB3,
+                                 RechenartCB4, MaxM, TempoM, HilfeBB, HilfeM,       Ende2B};
     for (std::size_t i = 1; i < std::size(tabChain); ++i)
         QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
 }

@@ -3,6 +3,6 @@
 #include <QIcon>
 #include <QImage>
 
-QImage programIconImage();  // 32 x 32 in the 16 colours of the standard palette
+QImage programIconImage(); // 32 x 32 in the 16 colours of the standard palette
 QIcon programIcon();
 QIcon helpGlyph();

@@ -17,7 +17,8 @@ TZahlomatF::TZahlomatF(Services services)
         sound_ = ownSound_.get();
     }
     if (!reporter_) {
-        ownReporter_ = std::make_unique<ui::ErrorBox>(this, ui::applicationTitle(QCoreApplication::applicationFilePath()));
+        ownReporter_ = std::make_unique<ui::ErrorBox>(this,
+                                                      ui::applicationTitle(QCoreApplication::applicationFilePath()));
         reporter_ = ownReporter_.get();
     }
     buildLayout();

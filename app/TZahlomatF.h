@@ -27,9 +27,9 @@ class QGroupBox;
 
 // What the window uses of the world outside; a test passes fakes.
 struct Services {
-    ui::Sound* sound = nullptr;             // the desktop's beeps when not given
-    ui::ErrorReporter* reporter = nullptr;  // the standard error box when not given
-    board::DecodeHooks photoDecode;         // around the decode of the photo ahead
+    ui::Sound* sound = nullptr;            // the desktop's beeps when not given
+    ui::ErrorReporter* reporter = nullptr; // the standard error box when not given
+    board::DecodeHooks photoDecode;        // around the decode of the photo ahead
 };
 
 class TZahlomatF : public ui::Form {
@@ -111,7 +111,7 @@ public:
     runtime::Random random;
     std::array<ui::Panel*, board::tileCount> Kacheln{};
     std::array<ui::PaintBox*, board::tileCount> KachelBilder{};
-    std::array<board::FotoEintrag, board::maxPhotos + 1> Fotos{};  // used from index 1
+    std::array<board::FotoEintrag, board::maxPhotos + 1> Fotos{}; // used from index 1
     int FotoAnzahl = 0;
     int FotoNr = 0;
     QImage Bild1;

@@ -4,8 +4,7 @@
 
 exercise::TickedKinds TZahlomatF::tickedKinds() const
 {
-    return {RechenartCB1->isChecked(), RechenartCB2->isChecked(), RechenartCB3->isChecked(),
-            RechenartCB4->isChecked()};
+    return {RechenartCB1->isChecked(), RechenartCB2->isChecked(), RechenartCB3->isChecked(), RechenartCB4->isChecked()};
 }
 
 void TZahlomatF::VorgabenUebernehmen()

@@ -26,7 +26,8 @@ void TZahlomatF::newBClick(QObject*)
     AufgabeL->setCaption(exercise::taskText(game.Rechenart, task));
     game.SternTakt = exercise::starPace(task, game.Tempo, game.SternTakt);
     ui::setFontColor(KorrekturL, ui::colors::clNavy);
-    KorrekturL->setCaption(QStringLiteral("Tippe die Lösung ein und\rklicke danach auf \"Check\"\roder drücke die Eingabetaste!"));
+    KorrekturL->setCaption(
+        QStringLiteral("Tippe die Lösung ein und\rklicke danach auf \"Check\"\roder drücke die Eingabetaste!"));
     ui::requestFocus(LoesungE);
     if (KachelnZaehlen() == 0)
         SpielEnde();

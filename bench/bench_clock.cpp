@@ -89,7 +89,7 @@ int main(int argc, char** argv)
 
     window.TempoM->setPlainText(QStringLiteral("1"));
     window.MaxM->setPlainText(QStringLiteral("9999"));
-    window.newB->click();  // a slow pace, so the task keeps waiting
+    window.newB->click(); // a slow pace, so the task keeps waiting
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();

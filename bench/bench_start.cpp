@@ -20,8 +20,8 @@
 namespace {
 
 // The window stands at (19, 15); these are screen pixels inside it.
-const QPoint tilePixel(19 + 7 + 1 + 10, 15 + 6 + 1 + 10);  // the top-left tile: blue
-const QPoint panelPixel(19 + 240, 15 + 440);               // the orange settings panel
+const QPoint tilePixel(19 + 7 + 1 + 10, 15 + 6 + 1 + 10); // the top-left tile: blue
+const QPoint panelPixel(19 + 240, 15 + 440);              // the orange settings panel
 
 QColor pixelAt(QPoint p)
 {
@@ -40,7 +40,7 @@ struct Variant {
     QString folder;
     std::vector<Probe> painted;
     bool game;
-    double goal;  // the ratio to the bare window it should keep; 0 for none
+    double goal; // the ratio to the bare window it should keep; 0 for none
     std::vector<double> ms;
     long peakKb = 0;
 };
@@ -90,7 +90,7 @@ bool runOnce(Variant& v)
     }
     v.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     if (v.game) {
-        QThread::msleep(300);  // whatever the first moments after the paint still allocate
+        QThread::msleep(300); // whatever the first moments after the paint still allocate
         v.peakKb = std::max(v.peakKb, peakResidentKb(process.processId()));
     }
     process.kill();
@@ -119,8 +119,14 @@ int main(int argc, char** argv)
     const std::vector<Probe> barePainted = {{panelPixel, QColor(0, 0, 128)}};
     std::vector<Variant> variants = {
         {"bare Qt window", bare, {}, QString::fromLocal8Bit(argv[3]), barePainted, false, 0, {}},
-        {"bare window, one label", bare, {QStringLiteral("--label")}, QString::fromLocal8Bit(argv[3]), barePainted,
-         false, 0, {}},
+        {"bare window, one label",
+         bare,
+         {QStringLiteral("--label")},
+         QString::fromLocal8Bit(argv[3]),
+         barePainted,
+         false,
+         0,
+         {}},
         {"960 x 600 photo", game, {}, QString::fromLocal8Bit(argv[3]), gamePainted, true, 1.3, {}},
         {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 1.5, {}},
         {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, 0, {}},

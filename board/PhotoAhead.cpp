@@ -26,7 +26,7 @@ std::optional<runtime::LoadedPicture> PhotoAhead::take(int nr)
 {
     if (!result_.valid())
         return std::nullopt;
-    Result r = result_.get();  // also ends the worker when nr was not foreseen
+    Result r = result_.get(); // also ends the worker when nr was not foreseen
     if (nr != nr_ || !r.file || r.file != runtime::identityOf(name_))
         return std::nullopt;
     return r.picture;

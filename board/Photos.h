@@ -9,8 +9,8 @@ namespace board {
 constexpr int maxPhotos = 50;
 
 struct FotoEintrag {
-    QByteArray Name;  // as the directory listing gave it
-    QString Titel;    // first line of the title file, or empty
+    QByteArray Name; // as the directory listing gave it
+    QString Titel;   // first line of the title file, or empty
 };
 
 // The photo's name up to its first ".JPG" (in any ASCII case), then ".txt";

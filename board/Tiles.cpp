@@ -47,8 +47,8 @@ int tileToCoverAgain(const ShownTiles& shown)
 Decoration decorationFor(int r)
 {
     static constexpr std::array<Decoration, 10> table = {
-        Decoration::Bild1, Decoration::Bild2, Decoration::Version, Decoration::Freeware, Decoration::Tempo,
-        Decoration::Tempo, Decoration::Maximum, Decoration::Maximum, Decoration::Kinds, Decoration::WebAddress,
+        Decoration::Bild1, Decoration::Bild2,   Decoration::Version, Decoration::Freeware, Decoration::Tempo,
+        Decoration::Tempo, Decoration::Maximum, Decoration::Maximum, Decoration::Kinds,    Decoration::WebAddress,
     };
     return table.at(static_cast<std::size_t>(r));
 }

@@ -11,9 +11,9 @@ enum class Kind : std::uint8_t { Addition = 0, Subtraction = 1, Multiplication =
 
 struct Spielstand {
     Kind Rechenart = Kind::Addition;
-    std::uint8_t Erfolge = 0;   // right answers, wraps from 255 to 0
-    std::uint8_t Versuche = 0;  // checks, wraps from 255 to 0
-    std::uint8_t Stufe = 0;     // Versuche div 3 at the last task
+    std::uint8_t Erfolge = 0;  // right answers, wraps from 255 to 0
+    std::uint8_t Versuche = 0; // checks, wraps from 255 to 0
+    std::uint8_t Stufe = 0;    // Versuche div 3 at the last task
     std::int32_t Zahl1 = 0;
     std::int32_t Zahl2 = 0;
     std::int32_t Ergebnis = 0;

@@ -72,10 +72,14 @@ Task drawNumbers(Kind kind, std::int32_t n, const Draw& random)
 QString signText(Kind kind)
 {
     switch (kind) {
-    case Kind::Addition: return QStringLiteral(" + ");
-    case Kind::Subtraction: return QStringLiteral(" - ");
-    case Kind::Multiplication: return QStringLiteral(" · ");
-    case Kind::Division: return QStringLiteral(" : ");
+    case Kind::Addition:
+        return QStringLiteral(" + ");
+    case Kind::Subtraction:
+        return QStringLiteral(" - ");
+    case Kind::Multiplication:
+        return QStringLiteral(" · ");
+    case Kind::Division:
+        return QStringLiteral(" : ");
     }
     return {};
 }

@@ -61,8 +61,12 @@ bool fitsMemoryLimit(const jpeg_decompress_struct& cinfo)
     double bytes = 0;
     for (int c = 0; c < cinfo.num_components; ++c) {
         const jpeg_component_info& comp = cinfo.comp_info[c];
-        const double blocksWide = std::ceil(double(cinfo.image_width) * comp.h_samp_factor / (cinfo.max_h_samp_factor * DCTSIZE)) + comp.h_samp_factor;
-        const double blocksHigh = std::ceil(double(cinfo.image_height) * comp.v_samp_factor / (cinfo.max_v_samp_factor * DCTSIZE)) + comp.v_samp_factor;
+        const double blocksWide = std::ceil(double(cinfo.image_width) * comp.h_samp_factor
+                                            / (cinfo.max_h_samp_factor * DCTSIZE))
+            + comp.h_samp_factor;
+        const double blocksHigh = std::ceil(double(cinfo.image_height) * comp.v_samp_factor
+                                            / (cinfo.max_v_samp_factor * DCTSIZE))
+            + comp.v_samp_factor;
         bytes += blocksWide * blocksHigh * DCTSIZE2 * sizeof(JCOEF);
     }
     return bytes < double(kMemoryLimit);
@@ -101,8 +105,8 @@ struct Decoder {
 
 // Every libjpeg call that can fail is in here, the setting of the source
 // included. The buffers live in the caller's frame, so a longjmp leaves them intact.
-LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& setSource, QSize visible,
-                     QImage& image, std::vector<JSAMPLE>& row)
+LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& setSource, QSize visible, QImage& image,
+                     std::vector<JSAMPLE>& row)
 {
     jpeg_decompress_struct& cinfo = d.cinfo;
     if (setjmp(d.errors.jump)) {
@@ -114,7 +118,9 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
     if (!fitsMemoryLimit(cinfo)) {
         jpeg_abort_decompress(&cinfo);
         return {LoadStatus::Failed, QImage(),
-                QStringLiteral("%1 x %2 pixels need more memory than allowed").arg(cinfo.image_width).arg(cinfo.image_height)};
+                QStringLiteral("%1 x %2 pixels need more memory than allowed")
+                    .arg(cinfo.image_width)
+                    .arg(cinfo.image_height)};
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
@@ -171,7 +177,8 @@ LoadedPicture decodeJpeg(int fd, QSize visible)
         Decoder decoder;
         QImage image;
         std::vector<JSAMPLE> row;
-        result = decode(decoder, [file](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file); }, visible, image, row);
+        result = decode(
+            decoder, [file](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file); }, visible, image, row);
     }
     std::fclose(file);
     return result;

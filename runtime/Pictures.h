@@ -17,7 +17,7 @@ enum class LoadStatus { Loaded, CannotOpen, Failed };
 struct LoadedPicture {
     LoadStatus status = LoadStatus::Failed;
     QImage image;
-    QString error;  // one line, for a status other than Loaded
+    QString error; // one line, for a status other than Loaded
 };
 
 // Only the top-left part of a picture up to `visible` can ever show, so a

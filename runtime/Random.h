@@ -7,7 +7,7 @@ namespace runtime {
 
 class Random {
 public:
-    void randomize();                        // seed from the clock
+    void randomize(); // seed from the clock
     void setSeed(std::uint32_t seed) { seed_ = seed; }
     std::uint32_t seed() const { return seed_; }
 

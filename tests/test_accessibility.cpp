@@ -65,23 +65,57 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("answer field") << "LoesungE" << "Lösung" << "Ergebnis eintippen und mit Enter prüfen";
-        QTest::newRow("next task") << "newB" << "neue Aufgabe" << "Stellt die nächste Aufgabe";
-        QTest::newRow("check") << "CheckB" << "Check" << "Prüft die Lösung";
-        QTest::newRow("end") << "EndeB" << "Ende" << "Beendet das Programm";
-        QTest::newRow("help") << "HilfeBB" << "Hilfe" << "Zeigt oder verbirgt die Hilfe";
-        QTest::newRow("finale's end") << "Ende2B" << "Programmende" << "Beendet das Programm";
-        QTest::newRow("successes") << "PlusL" << "0" << "Erfolge";
-        QTest::newRow("attempts") << "AnzahlL" << "0" << "Versuche";
-        QTest::newRow("star row") << "ZeitL" << "Zeitlimit" << "Sterne wachsen, bis die Zeit um ist";
-        QTest::newRow("number range") << "MaxM" << "Zahlbereich bis etwa" << "Obergrenze der Zahlen, 10 bis 9999";
-        QTest::newRow("tempo") << "TempoM" << "Tempo" << "0 ohne Zeitlimit, bis 10";
-        QTest::newRow("help text") << "HilfeM" << "Hilfe" << "Anleitung zum Spiel";
-        QTest::newRow("task, empty before the first") << "AufgabeL" << "" << "Aufgabe";
-        QTest::newRow("verdict") << "KorrekturL" << "" << "Rückmeldung";
-        QTest::newRow("kinds") << "RechenartenGB" << "Rechenarten" << "Welche Rechenarten vorkommen";
-        QTest::newRow("photo") << "GrafikP" << "Foto" << "Das Foto hinter den Kacheln";
-        QTest::newRow("photo title") << "jpgTitelP" << "jpgTitel" << "Titel des Fotos";
+        QTest::newRow("answer field") << "LoesungE"
+                                      << "Lösung"
+                                      << "Ergebnis eintippen und mit Enter prüfen";
+        QTest::newRow("next task") << "newB"
+                                   << "neue Aufgabe"
+                                   << "Stellt die nächste Aufgabe";
+        QTest::newRow("check") << "CheckB"
+                               << "Check"
+                               << "Prüft die Lösung";
+        QTest::newRow("end") << "EndeB"
+                             << "Ende"
+                             << "Beendet das Programm";
+        QTest::newRow("help") << "HilfeBB"
+                              << "Hilfe"
+                              << "Zeigt oder verbirgt die Hilfe";
+        QTest::newRow("finale's end") << "Ende2B"
+                                      << "Programmende"
+                                      << "Beendet das Programm";
+        QTest::newRow("successes") << "PlusL"
+                                   << "0"
+                                   << "Erfolge";
+        QTest::newRow("attempts") << "AnzahlL"
+                                  << "0"
+                                  << "Versuche";
+        QTest::newRow("star row") << "ZeitL"
+                                  << "Zeitlimit"
+                                  << "Sterne wachsen, bis die Zeit um ist";
+        QTest::newRow("number range") << "MaxM"
+                                      << "Zahlbereich bis etwa"
+                                      << "Obergrenze der Zahlen, 10 bis 9999";
+        QTest::newRow("tempo") << "TempoM"
+                               << "Tempo"
+                               << "0 ohne Zeitlimit, bis 10";
+        QTest::newRow("help text") << "HilfeM"
+                                   << "Hilfe"
+                                   << "Anleitung zum Spiel";
+        QTest::newRow("task, empty before the first") << "AufgabeL"
+                                                      << ""
+                                                      << "Aufgabe";
+        QTest::newRow("verdict") << "KorrekturL"
+                                 << ""
+                                 << "Rückmeldung";
+        QTest::newRow("kinds") << "RechenartenGB"
+                               << "Rechenarten"
+                               << "Welche Rechenarten vorkommen";
+        QTest::newRow("photo") << "GrafikP"
+                               << "Foto"
+                               << "Das Foto hinter den Kacheln";
+        QTest::newRow("photo title") << "jpgTitelP"
+                                     << "jpgTitel"
+                                     << "Titel des Fotos";
     }
     void controlsHaveNamesAndDescriptions()
     {
@@ -89,7 +123,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         TempFolder folder;
-        folder.logos();  // no message about a missing logo in the verdict label
+        folder.logos(); // no message about a missing logo in the verdict label
         GameWindow f;
         QWidget* w = f.control(control);
         QCOMPARE(::name(w), name);
@@ -98,7 +132,7 @@ private slots:
 
     void taskVerdictAndCountersAreAnnounced()
     {
-        GameWindow f(27182);  // the first task from this seed is 5 - 3
+        GameWindow f(27182); // the first task from this seed is 5 - 3
         f.enter();
         QCOMPARE(lastHeard(f->AufgabeL), QStringLiteral("5 - 3 ="));
 
@@ -121,14 +155,16 @@ private slots:
     void focusedControlCarriesTaskAndVerdict()
     {
         TempFolder folder;  // no logos: their messages must not be read out
-        GameWindow f(4711);  // the first task from this seed is 14 - 3
+        GameWindow f(4711); // the first task from this seed is 14 - 3
         QCOMPARE(f.focused(), f->newB);
         QCOMPARE(description(f->newB), QStringLiteral("Stellt die nächste Aufgabe"));
         f.enter();
         const QString task = QStringLiteral("14 - 3 =");
         QCOMPARE(f.focused(), f->LoesungE);
         QCOMPARE(description(f->LoesungE),
-                 task + QStringLiteral(" Tippe die Lösung ein und klicke danach auf \"Check\" oder drücke die Eingabetaste!"));
+                 task
+                     + QStringLiteral(
+                         " Tippe die Lösung ein und klicke danach auf \"Check\" oder drücke die Eingabetaste!"));
         f.answer(QStringLiteral("x"));
         QCOMPARE(f.focused(), f->LoesungE);
         QCOMPARE(description(f->LoesungE), task + QStringLiteral(" Nein, das ist leider falsch! Probier´s nochmal!"));

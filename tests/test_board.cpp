@@ -35,7 +35,10 @@ private slots:
         QTest::addColumn<QByteArray>("title");
         QTest::newRow("lower") << QByteArray("Rhein.jpg") << QByteArray("Rhein.txt");
         QTest::newRow("upper") << QByteArray("Burg.JPG") << QByteArray("Burg.txt");
-        QTest::newRow("mixed, umlaut") << QByteArray("Br\xFC" "cke.JpG") << QByteArray("Br\xFC" "cke.txt");
+        QTest::newRow("mixed, umlaut") << QByteArray("Br\xFC"
+                                                     "cke.JpG")
+                                       << QByteArray("Br\xFC"
+                                                     "cke.txt");
         QTest::newRow("first occurrence") << QByteArray("a.jpg.jpg") << QByteArray("a.txt");
         QTest::newRow("no .jpg") << QByteArray("bild.jpeg") << QByteArray("BILD.JPEG.txt");
         QTest::newRow("WALD") << QByteArray("WALD.JPG") << QByteArray("WALD.txt");
@@ -56,11 +59,16 @@ private slots:
         QTest::newRow("CR LF") << QByteArray("Erste\r\nZweite") << "Erste";
         QTest::newRow("CR inside") << QByteArray("Hal\rdenau") << "Haldenau";
         QTest::newRow("blanks kept") << QByteArray("  Rand  \n") << "  Rand  ";
-        QTest::newRow("byte 26 ends") << QByteArray("Ende\x1A" "danach") << "Ende";
+        QTest::newRow("byte 26 ends") << QByteArray("Ende\x1A"
+                                                    "danach")
+                                      << "Ende";
         QTest::newRow("empty file") << QByteArray() << "";
         QTest::newRow("starts with a line end") << QByteArray("\r\nText") << "";
         QTest::newRow("no line end") << QByteArray("Nur eine Zeile") << "Nur eine Zeile";
-        QTest::newRow("windows-1252") << QByteArray("\x84" "Br\xFC" "cke\x93 \x80") << QString::fromUtf8("„Brücke“ €");
+        QTest::newRow("windows-1252") << QByteArray("\x84"
+                                                    "Br\xFC"
+                                                    "cke\x93 \x80")
+                                      << QString::fromUtf8("„Brücke“ €");
         QTest::newRow("300 bytes") << QByteArray(300, 'x') << QString(300, u'x');
         QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBFT") << QString::fromUtf8("ï»¿T");
     }
@@ -119,8 +127,8 @@ private slots:
         QTest::newRow("last of 26") << QList<int>{} << 26 << 35;
         QTest::newRow("beyond the shown") << QList<int>{} << 27 << -1;
         QTest::newRow("with 0 and 1 uncovered") << QList<int>{0, 1} << 1 << 2;
-        QTest::newRow("the one left") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 15, 16, 19, 20, 23, 24, 27,
-                                                   28, 29, 30, 31, 32, 33, 35}
+        QTest::newRow("the one left") << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  11, 12, 15, 16,
+                                                    19, 20, 23, 24, 27, 28, 29, 30, 31, 32, 33, 35}
                                       << 1 << 34;
     }
     void nthShownTileCountsInIndexOrder()
@@ -139,8 +147,8 @@ private slots:
         QTest::newRow("tiles 3 and 20 uncovered") << QList<int>{20, 3} << 3;
         QTest::newRow("only 20 uncovered") << QList<int>{20} << 20;
         QTest::newRow("35 uncovered") << QList<int>{35} << 35;
-        QTest::newRow("none shown") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 15, 16, 19, 20, 23, 24, 27, 28,
-                                                 29, 30, 31, 32, 33, 34, 35}
+        QTest::newRow("none shown") << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  11, 12, 15, 16,
+                                                  19, 20, 23, 24, 27, 28, 29, 30, 31, 32, 33, 34, 35}
                                     << 0;
     }
     void wrongAnswerCoversTheLowestUncoveredOuterTile()

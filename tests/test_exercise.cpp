@@ -14,7 +14,10 @@ using namespace exercise;
 namespace {
 // Hands out the given draws in order, and records each range it is asked for.
 struct ScriptedDraws {
-    explicit ScriptedDraws(std::deque<int> d) : draws(std::move(d)) {}
+    explicit ScriptedDraws(std::deque<int> d)
+        : draws(std::move(d))
+    {
+    }
     std::deque<int> draws;
     std::vector<int> ranges;
     Draw draw()

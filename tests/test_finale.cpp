@@ -228,10 +228,10 @@ private slots:
         f.enter();
         for (auto* tile : f->Kacheln)
             tile->hide();
-        f.answer(QString::number(f->game.Ergebnis));  // finds no tile: the end of the game
+        f.answer(QString::number(f->game.Ergebnis)); // finds no tile: the end of the game
         QVERIFY(!f->SchlussP->isHidden());
         QVERIFY(!f->newB->isEnabled());
-        QCOMPARE(f.focused(), f->newB);  // kept on the disabled button, not handed on to "Ende"
+        QCOMPARE(f.focused(), f->newB); // kept on the disabled button, not handed on to "Ende"
         f.enter();
         QVERIFY(f->isVisible());
         f.ticks(2130);
@@ -244,12 +244,12 @@ private slots:
     {
         GameWindow f;
         f->SpielEnde();
-        f.ticks(200 + 27 * 10);  // 28 steps: the top of the buttons still shows
+        f.ticks(200 + 27 * 10); // 28 steps: the top of the buttons still shows
         QVERIFY(f->EndeB->y() < f->ArbeitsP->height());
         QVERIFY(f->isVisible());
         GameWindow g;
         g->SpielEnde();
-        g.ticks(200 + 28 * 10);  // the 29th step cuts them off
+        g.ticks(200 + 28 * 10); // the 29th step cuts them off
         QVERIFY(g->EndeB->y() >= g->ArbeitsP->height());
         QTest::mouseClick(f->EndeB, Qt::LeftButton);
         QVERIFY(!f->isVisible());
@@ -260,7 +260,7 @@ private slots:
         GameWindow f(4242);
         int rounds = 0;
         while (f->SchlussP->isHidden() && rounds++ < 2000) {
-            f.enter();  // "neue Aufgabe"
+            f.enter(); // "neue Aufgabe"
             if (!f->SchlussP->isHidden())
                 break;
             QCOMPARE(f.focused(), f->LoesungE);

@@ -10,7 +10,8 @@
 using namespace ui::colors;
 
 namespace {
-const QString prompt = QString::fromUtf8("Tippe die Lösung ein und\rklicke danach auf \"Check\"\roder drücke die Eingabetaste!");
+const QString prompt = QString::fromUtf8(
+    "Tippe die Lösung ein und\rklicke danach auf \"Check\"\roder drücke die Eingabetaste!");
 const QString rightText = QString::fromUtf8("\rJawohl, \rdiese Lösung ist richtig!");
 const QString wrongText = QString::fromUtf8("Nein, \rdas ist leider falsch!\rProbier´s nochmal!");
 const QString timeOutText = QString::fromUtf8("Schade, \rdie Zeit ist um!\rProbier´s nochmal!");
@@ -27,13 +28,20 @@ private slots:
         QTest::addColumn<int>("tempo");
         QTest::addColumn<int>("taskFont");
         QTest::addColumn<bool>("starRow");
-        QTest::newRow("start values") << "200" << "2" << 200 << 2 << 48 << true;
-        QTest::newRow("99 keeps the large font") << "99" << "0" << 99 << 0 << 96 << false;
-        QTest::newRow("100") << "100" << "11" << 100 << 10 << 48 << true;
-        QTest::newRow("second line ignored") << "150\n5000" << "2\n9" << 150 << 2 << 48 << true;
-        QTest::newRow("garbage") << "abc" << "x" << 200 << 0 << 48 << false;
-        QTest::newRow("too small, negative tempo") << "5" << "-1" << 10 << 0 << 96 << false;
-        QTest::newRow("empty") << "" << "" << 200 << 0 << 48 << false;
+        QTest::newRow("start values") << "200"
+                                      << "2" << 200 << 2 << 48 << true;
+        QTest::newRow("99 keeps the large font") << "99"
+                                                 << "0" << 99 << 0 << 96 << false;
+        QTest::newRow("100") << "100"
+                             << "11" << 100 << 10 << 48 << true;
+        QTest::newRow("second line ignored") << "150\n5000"
+                                             << "2\n9" << 150 << 2 << 48 << true;
+        QTest::newRow("garbage") << "abc"
+                                 << "x" << 200 << 0 << 48 << false;
+        QTest::newRow("too small, negative tempo") << "5"
+                                                   << "-1" << 10 << 0 << 96 << false;
+        QTest::newRow("empty") << ""
+                               << "" << 200 << 0 << 48 << false;
     }
     void intakeTakesTheSettings()
     {
@@ -59,12 +67,13 @@ private slots:
         QTest::addColumn<QList<bool>>("before");
         QTest::addColumn<QList<bool>>("after");
         QTest::addColumn<QByteArray>("typenText");
-        QTest::newRow("all cleared") << QList<bool>{false, false, false, false} << QList<bool>{true, false, false, false}
-                                     << QByteArray("Typ(en):  + ");
+        QTest::newRow("all cleared") << QList<bool>{false, false, false, false}
+                                     << QList<bool>{true, false, false, false} << QByteArray("Typ(en):  + ");
         QTest::newRow("only multiplication") << QList<bool>{false, false, true, false}
                                              << QList<bool>{false, false, true, false} << QByteArray("Typ(en):  \xB7 ");
-        QTest::newRow("division without addition") << QList<bool>{false, false, false, true}
-                                                   << QList<bool>{false, false, false, true} << QByteArray("Typ(en):  : ");
+        QTest::newRow("division without addition")
+            << QList<bool>{false, false, false, true} << QList<bool>{false, false, false, true}
+            << QByteArray("Typ(en):  : ");
         QTest::newRow("all four") << QList<bool>{true, true, true, true} << QList<bool>{true, true, true, true}
                                   << QByteArray("Typ(en):  +  -  \xB7  : ");
     }
@@ -77,7 +86,7 @@ private slots:
         ui::CheckBox* boxes[] = {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4};
         for (int i = 0; i < 4; ++i)
             boxes[i]->setChecked(before[i]);
-        f.enter();  // the boxes gave the focus back to "neue Aufgabe"
+        f.enter(); // the boxes gave the focus back to "neue Aufgabe"
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->isChecked(), after[i]);
         QCOMPARE(runtime::toWindows1252(f->game.TypenText), typenText);
@@ -132,12 +141,14 @@ private slots:
         QTest::addColumn<int>("erfolge");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("rowAfter");
-        QTest::newRow("right") << true << 0 << rightText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1 << true << "";
-        QTest::newRow("right with 36 stars") << true << 36 << rightText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1
-                                             << true << QString(36, u'*');
-        QTest::newRow("wrong") << false << 5 << wrongText << clRed << clMaroon << int(ui::Beep::MB_ICONERROR) << 0 << false << "";
-        QTest::newRow("right but 37 stars") << true << 37 << timeOutText << clMaroon << clMaroon << int(ui::Beep::MB_ICONERROR)
-                                            << 0 << false << "";
+        QTest::newRow("right") << true << 0 << rightText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1 << true
+                               << "";
+        QTest::newRow("right with 36 stars")
+            << true << 36 << rightText << clGreen << clGreen << int(ui::Beep::MB_OK) << 1 << true << QString(36, u'*');
+        QTest::newRow("wrong") << false << 5 << wrongText << clRed << clMaroon << int(ui::Beep::MB_ICONERROR) << 0
+                               << false << "";
+        QTest::newRow("right but 37 stars")
+            << true << 37 << timeOutText << clMaroon << clMaroon << int(ui::Beep::MB_ICONERROR) << 0 << false << "";
     }
     void answerOutcomes()
     {
@@ -233,7 +244,7 @@ private slots:
         QCOMPARE(f->KorrekturL->caption(), timeOutText);
         QCOMPARE(int(f->game.Versuche), 1);
         QTest::keyClick(f->newB, Qt::Key_Return);
-        QVERIFY(!f->VorgabenP->isHidden());  // the intake did not run
+        QVERIFY(!f->VorgabenP->isHidden()); // the intake did not run
         QCOMPARE(f->game.Obergrenze, 0);
         QCOMPARE(f->game.Ergebnis, f->game.Rechenart == exercise::Kind::Addition ? 2 : 1);
         QCOMPARE(f->game.SternTakt, 6);

@@ -16,7 +16,7 @@ private slots:
     void helpShowsAndHides()
     {
         GameWindow f;
-        f.enter();  // a task waits for its answer
+        f.enter(); // a task waits for its answer
         QVERIFY(ui::requestFocus(f->HilfeBB));
         f.enter();
         QVERIFY(!f->HilfeP->isHidden());
@@ -33,7 +33,7 @@ private slots:
         f->HilfeBBClick(f->HilfeBB);
         QCOMPARE(f.focused(), f->newB);
         f->HilfeBBClick(f->HilfeBB);
-        QTest::mouseClick(f->HilfeP, Qt::LeftButton, {}, QPoint(3, 3));  // the margin around the text
+        QTest::mouseClick(f->HilfeP, Qt::LeftButton, {}, QPoint(3, 3)); // the margin around the text
         QVERIFY(f->HilfeP->isHidden());
         f->HilfeBBClick(f->HilfeBB);
         QTest::mouseClick(f->HilfeM->viewport(), Qt::LeftButton);
@@ -69,11 +69,12 @@ private slots:
     {
         GameWindow f;
         const QStringList lines = f->HilfeM->toPlainText().split(u'\n');
-        QCOMPARE(lines.size(), 88);  // 87 lines, each ending in a line break
+        QCOMPARE(lines.size(), 88); // 87 lines, each ending in a line break
         QCOMPARE(lines[0], QStringLiteral("Der \"Haldenauer Zahlomat\" ist ein einfaches "));
         QCOMPARE(lines[1], QString::fromUtf8("Morvex-Programm zum Üben der Grundrechenarten."));
-        for (const char* quote : {"Die minimale Obergrenze ist 10, die maximale 9999.", "Vorgabe ist 2.",
-                                  "ganze Bild angezeigt und der Computer \"gibt auf\".", "möglichst 960x600 Pixel groß"}) {
+        for (const char* quote :
+             {"Die minimale Obergrenze ist 10, die maximale 9999.", "Vorgabe ist 2.",
+              "ganze Bild angezeigt und der Computer \"gibt auf\".", "möglichst 960x600 Pixel groß"}) {
             QVERIFY2(f->HilfeM->toPlainText().contains(QString::fromUtf8(quote)), quote);
         }
         QVERIFY(lines.contains(QStringLiteral("----")));
@@ -82,7 +83,6 @@ private slots:
         for (const QString& line : lines)
             QVERIFY(line.size() <= 72);
     }
-
 };
 
 QTEST_MAIN(HelpTest)

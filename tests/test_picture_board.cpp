@@ -20,7 +20,10 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("title");
         QTest::newRow("CR LF") << QByteArray("Am Rhein\r\nzweite Zeile") << "Am Rhein";
-        QTest::newRow("windows-1252") << QByteArray("\x84" "Br\xFC" "cke\x93") << QString::fromUtf8("„Brücke“");
+        QTest::newRow("windows-1252") << QByteArray("\x84"
+                                                    "Br\xFC"
+                                                    "cke\x93")
+                                      << QString::fromUtf8("„Brücke“");
     }
     void chosenPhotoHasItsTitle()
     {
@@ -56,7 +59,7 @@ private slots:
         QCOMPARE(titles["WALD.JPG"], QStringLiteral("Wald"));
         QCOMPARE(titles["See.Jpg"], QStringLiteral("See"));
         QCOMPARE(titles["ohne.jpg"], QString());
-        QCOMPARE(titles["pipe.jpg"], QString());  // a pipe as title file gives the empty title
+        QCOMPARE(titles["pipe.jpg"], QString()); // a pipe as title file gives the empty title
         QVERIFY(f->FotoNr >= 1 && f->FotoNr <= 5);
     }
 
@@ -144,7 +147,7 @@ private slots:
         RecordingReporter reporter;
         TZahlomatF w(Services{&sound, &reporter, {{}, [&read] { read.set_value(); }}});
         w.Timer1->setEnabled(false);
-        read.get_future().wait();  // the worker has read the photo it foresaw
+        read.get_future().wait(); // the worker has read the photo it foresaw
         if (replaced) {
             for (const char* name : {"a.jpg", "b.jpg"}) {
                 folder.photo("new.jpg", 64, 48, Qt::green);
@@ -155,9 +158,9 @@ private slots:
         w.show();
         QCoreApplication::processEvents();
         QCOMPARE(w.FotoNr, fotoNr);
-        const QColor shown = replaced                           ? QColor(Qt::green)
-                             : w.Fotos[fotoNr].Name == "a.jpg" ? QColor(200, 30, 30)
-                                                               : QColor(30, 30, 200);
+        const QColor shown = replaced         ? QColor(Qt::green)
+            : w.Fotos[fotoNr].Name == "a.jpg" ? QColor(200, 30, 30)
+                                              : QColor(30, 30, 200);
         const QColor pixel = w.jpg->picture().pixelColor(32, 24);
         QVERIFY2(coloursClose(pixel, shown, 7), qPrintable(pixel.name()));
     }
@@ -214,7 +217,7 @@ private slots:
     {
         GameWindow f;
         f->KachelWechsel(false);
-        QCOMPARE(int(f->KachelnZaehlen()), 26);  // nothing to cover
+        QCOMPARE(int(f->KachelnZaehlen()), 26); // nothing to cover
         f->Kacheln[3]->hide();
         f->Kacheln[20]->hide();
         f->KachelWechsel(false);
@@ -226,14 +229,14 @@ private slots:
         f->KachelWechsel(false);
         QCOMPARE(int(f->KachelnZaehlen()), 26);
         f->Kacheln[3]->hide();
-        QCOMPARE(ui::color(f->Kacheln[3]), clMaroon);  // maroon for good
+        QCOMPARE(ui::color(f->Kacheln[3]), clMaroon); // maroon for good
     }
 
     void rightThenWrongCoversTheSameTileAgain()
     {
         GameWindow f(777);
         f.enter();
-        f->random.setSeed(777);  // the right answer uncovers the tenth shown tile: 11
+        f->random.setSeed(777); // the right answer uncovers the tenth shown tile: 11
         f.answer(QString::number(f->game.Ergebnis));
         QVERIFY(f->Kacheln[11]->isHidden());
         QCOMPARE(int(f->KachelnZaehlen()), 25);
@@ -299,7 +302,7 @@ private slots:
         f->game.Tempo = 7;
         f->game.Obergrenze = 345;
         f->game.TypenText = QStringLiteral("Typ(en):  +  : ");
-        f->Kacheln[5]->setCaption(QStringLiteral("vorher"));  // wiped by the decoration
+        f->Kacheln[5]->setCaption(QStringLiteral("vorher")); // wiped by the decoration
         f->random.setSeed(seed);
         f->KachelBeschriften(5);
         const ui::Panel* tile = f->Kacheln[5];

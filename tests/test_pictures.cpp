@@ -54,7 +54,8 @@ private slots:
         QTest::addColumn<tools::JpegColours>("colours");
         QTest::addColumn<QColor>("expected");
         QTest::newRow("rgb") << tools::JpegColours::Rgb << QColor(200, 40, 60);
-        QTest::newRow("grey") << tools::JpegColours::Grey << QColor(qGray(200, 40, 60), qGray(200, 40, 60), qGray(200, 40, 60));
+        QTest::newRow("grey") << tools::JpegColours::Grey
+                              << QColor(qGray(200, 40, 60), qGray(200, 40, 60), qGray(200, 40, 60));
         QTest::newRow("adobe cmyk") << tools::JpegColours::AdobeCmyk << QColor(200, 40, 60);
     }
     void jpegLoaderColourModels()
@@ -108,7 +109,7 @@ private slots:
         }
         QByteArray huge = good;
         huge[18] = char(0x88);
-        huge[19] = char(0x13);  // width 5000 in a tiny file
+        huge[19] = char(0x13); // width 5000 in a tiny file
         huge[22] = char(0x88);
         huge[23] = char(0x13);
         QTest::newRow("good") << good << true;
@@ -139,7 +140,6 @@ private slots:
         folder.file("kaputt.jpg", "kein jpeg");
         QCOMPARE(runtime::loadPicture("kaputt.jpg", visible).status, runtime::LoadStatus::Failed);
     }
-
 };
 
 QTEST_GUILESS_MAIN(PicturesTest)

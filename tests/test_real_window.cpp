@@ -18,13 +18,16 @@ using namespace ui::colors;
 
 namespace {
 
-const QColor meadow(30, 160, 90);  // the fixture photo's one colour
+const QColor meadow(30, 160, 90); // the fixture photo's one colour
 
 void xdotool(const QStringList& args)
 {
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), args), 0);
 }
-void key(const QString& name) { xdotool({QStringLiteral("key"), name}); }
+void key(const QString& name)
+{
+    xdotool({QStringLiteral("key"), name});
+}
 
 // The share of the control's pixels on the X screen that show the colour;
 // checked with QTRY_, which waits for the X server to show the last paint.

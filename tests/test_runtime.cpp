@@ -41,7 +41,7 @@ private slots:
         const int expected[] = {3, 2, 0, 55, 633675, 0, 944824231};
         for (int i = 0; i < 7; ++i)
             QCOMPARE(random(ranges[i]), expected[i]);
-        QCOMPARE(random.seed(), 1889648464u);  // Random(0) advances the seed too
+        QCOMPARE(random.seed(), 1889648464u); // Random(0) advances the seed too
         random.setSeed(0);
         QCOMPARE(random(100), 0);
         QCOMPARE(random(100), 3);
@@ -145,7 +145,9 @@ private slots:
         QTest::newRow("jpeg") << QByteArray("bild.jpeg") << false;
         QTest::newRow("inner") << QByteArray("a.jpg.txt") << false;
         QTest::newRow("bare extension") << QByteArray(".jpg") << true;
-        QTest::newRow("non-utf8") << QByteArray("Br\xFC" "cke.jpg") << true;
+        QTest::newRow("non-utf8") << QByteArray("Br\xFC"
+                                                "cke.jpg")
+                                  << true;
     }
     void wildcardMatchesWithoutCase()
     {
@@ -164,7 +166,7 @@ private slots:
         QVERIFY(fd >= 0);
         close(fd);
         QCOMPARE(runtime::openRegularFile("ferien.jpg"), -1);
-        QCOMPARE(runtime::openRegularFile("pipe.jpg"), -1);  // would block a plain open for good
+        QCOMPARE(runtime::openRegularFile("pipe.jpg"), -1); // would block a plain open for good
         QCOMPARE(runtime::openRegularFile("fehlt.jpg"), -1);
         QVERIFY(!runtime::readFirstLine("pipe.jpg"));
         QVERIFY(!runtime::readFirstLine("ferien.jpg"));

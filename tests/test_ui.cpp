@@ -15,12 +15,18 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "'x' ist kein gültiger Integerwert" << "'x' ist kein gültiger Integerwert.";
-        QTest::newRow("exclamation") << "Halt!" << "Halt!";
-        QTest::newRow("full stop") << "Ende." << "Ende.";
-        QTest::newRow("quote sorts before") << "'abc'" << "'abc'";
-        QTest::newRow("digit") << "Fehler 3" << "Fehler 3.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "'x' ist kein gültiger Integerwert"
+                                << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("exclamation") << "Halt!"
+                                     << "Halt!";
+        QTest::newRow("full stop") << "Ende."
+                                   << "Ende.";
+        QTest::newRow("quote sorts before") << "'abc'"
+                                            << "'abc'";
+        QTest::newRow("digit") << "Fehler 3"
+                               << "Fehler 3.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorBoxAddsAFullStop()
     {
@@ -46,10 +52,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/zahlomat" << "Zahlomat";
-        QTest::newRow("upper with extension") << "C:/Spiele/ABC.EXE" << "Abc";
-        QTest::newRow("two dots") << "/x/abc.neu.exe" << "Abc";
-        QTest::newRow("mixed case") << "zAhLoMaT" << "Zahlomat";
+        QTest::newRow("plain") << "/usr/bin/zahlomat"
+                               << "Zahlomat";
+        QTest::newRow("upper with extension") << "C:/Spiele/ABC.EXE"
+                                              << "Abc";
+        QTest::newRow("two dots") << "/x/abc.neu.exe"
+                                  << "Abc";
+        QTest::newRow("mixed case") << "zAhLoMaT"
+                                    << "Zahlomat";
     }
     void applicationTitle()
     {

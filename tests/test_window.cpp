@@ -15,7 +15,6 @@
 
 using namespace ui::colors;
 
-
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,46 +34,86 @@ private slots:
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("GrafikP") << "GrafikP" << "" << QRect(7, 6, 968, 666) << true << true;
-        QTest::newRow("jpg") << "jpg" << "GrafikP" << QRect(4, 3, 960, 660) << true << true;
-        QTest::newRow("Ende2B") << "Ende2B" << "GrafikP" << QRect(800, 608, 153, 41) << false << true;
-        QTest::newRow("jpgTitelP") << "jpgTitelP" << "GrafikP" << QRect(800, 616, 153, 33) << false << true;
-        QTest::newRow("ArbeitsP") << "ArbeitsP" << "" << QRect(207, 140, 552, 386) << true << true;
-        QTest::newRow("versionsL") << "versionsL" << "ArbeitsP" << QRect(16, 8, 57, 17) << true << true;
-        QTest::newRow("PlusL") << "PlusL" << "ArbeitsP" << QRect(16, 32, 57, 27) << true << true;
-        QTest::newRow("ErfolgeL") << "ErfolgeL" << "ArbeitsP" << QRect(16, 64, 57, 19) << true << true;
-        QTest::newRow("MorvexL") << "MorvexL" << "ArbeitsP" << QRect(472, 8, 57, 15) << true << true;
-        QTest::newRow("AnzahlL") << "AnzahlL" << "ArbeitsP" << QRect(472, 32, 57, 25) << true << true;
-        QTest::newRow("VersucheL") << "VersucheL" << "ArbeitsP" << QRect(472, 64, 57, 19) << true << true;
-        QTest::newRow("AufgabenP") << "AufgabenP" << "ArbeitsP" << QRect(40, 96, 473, 225) << true << true;
-        QTest::newRow("SchlussP") << "SchlussP" << "ArbeitsP" << QRect(24, 96, 497, 225) << false << true;
-        QTest::newRow("newB") << "newB" << "ArbeitsP" << QRect(24, 328, 113, 49) << true << true;
-        QTest::newRow("CheckB") << "CheckB" << "ArbeitsP" << QRect(152, 328, 113, 49) << true << false;
-        QTest::newRow("EndeB") << "EndeB" << "ArbeitsP" << QRect(408, 328, 113, 49) << true << true;
-        QTest::newRow("VorgabenP") << "VorgabenP" << "ArbeitsP" << QRect(24, 96, 497, 225) << true << true;
-        QTest::newRow("HilfeBB") << "HilfeBB" << "ArbeitsP" << QRect(280, 328, 113, 49) << true << true;
-        QTest::newRow("HilfeP") << "HilfeP" << "ArbeitsP" << QRect(24, 96, 497, 225) << false << true;
-        QTest::newRow("TitelP") << "TitelP" << "ArbeitsP" << QRect(88, 8, 369, 73) << true << true;
-        QTest::newRow("AufgabeL") << "AufgabeL" << "AufgabenP" << QRect(32, 8, 409, 105) << true << true;
-        QTest::newRow("KorrekturL") << "KorrekturL" << "AufgabenP" << QRect(224, 128, 209, 73) << false << true;
-        QTest::newRow("ErgebnisL") << "ErgebnisL" << "AufgabenP" << QRect(40, 120, 169, 81) << true << true;
-        QTest::newRow("ZeitL") << "ZeitL" << "AufgabenP" << QRect(24, 209, 425, 16) << true << true;
-        QTest::newRow("LoesungE") << "LoesungE" << "AufgabenP" << QRect(48, 128, 153, 65) << true << true;
-        QTest::newRow("SchlussxL") << "SchlussxL" << "SchlussP" << QRect(88, 16, 329, 161) << true << true;
-        QTest::newRow("ZahlbereichsL") << "ZahlbereichsL" << "VorgabenP" << QRect(16, 24, 209, 24) << true << true;
-        QTest::newRow("TempoL") << "TempoL" << "VorgabenP" << QRect(20, 136, 77, 33) << true << true;
-        QTest::newRow("RechenartenGB") << "RechenartenGB" << "VorgabenP" << QRect(248, 24, 225, 177) << true << true;
-        QTest::newRow("UpDown1") << "UpDown1" << "VorgabenP" << QRect(185, 56, 25, 57) << true << true;
-        QTest::newRow("MaxM") << "MaxM" << "VorgabenP" << QRect(16, 56, 169, 57) << true << true;
-        QTest::newRow("TempoM") << "TempoM" << "VorgabenP" << QRect(120, 136, 65, 57) << true << true;
-        QTest::newRow("UpDown2") << "UpDown2" << "VorgabenP" << QRect(185, 136, 25, 57) << true << true;
-        QTest::newRow("RechenartCB1") << "RechenartCB1" << "RechenartenGB" << QRect(16, 40, 185, 17) << true << true;
-        QTest::newRow("RechenartCB2") << "RechenartCB2" << "RechenartenGB" << QRect(16, 72, 185, 17) << true << true;
-        QTest::newRow("RechenartCB3") << "RechenartCB3" << "RechenartenGB" << QRect(16, 104, 185, 17) << true << true;
-        QTest::newRow("RechenartCB4") << "RechenartCB4" << "RechenartenGB" << QRect(16, 136, 185, 17) << true << true;
-        QTest::newRow("HilfeM") << "HilfeM" << "HilfeP" << QRect(8, 8, 481, 209) << true << true;
-        QTest::newRow("Titel2L") << "Titel2L" << "TitelP" << QRect(0, 16, 369, 54) << true << true;
-        QTest::newRow("Titel1L") << "Titel1L" << "TitelP" << QRect(16, 2, 337, 22) << true << true;
+        QTest::newRow("GrafikP") << "GrafikP"
+                                 << "" << QRect(7, 6, 968, 666) << true << true;
+        QTest::newRow("jpg") << "jpg"
+                             << "GrafikP" << QRect(4, 3, 960, 660) << true << true;
+        QTest::newRow("Ende2B") << "Ende2B"
+                                << "GrafikP" << QRect(800, 608, 153, 41) << false << true;
+        QTest::newRow("jpgTitelP") << "jpgTitelP"
+                                   << "GrafikP" << QRect(800, 616, 153, 33) << false << true;
+        QTest::newRow("ArbeitsP") << "ArbeitsP"
+                                  << "" << QRect(207, 140, 552, 386) << true << true;
+        QTest::newRow("versionsL") << "versionsL"
+                                   << "ArbeitsP" << QRect(16, 8, 57, 17) << true << true;
+        QTest::newRow("PlusL") << "PlusL"
+                               << "ArbeitsP" << QRect(16, 32, 57, 27) << true << true;
+        QTest::newRow("ErfolgeL") << "ErfolgeL"
+                                  << "ArbeitsP" << QRect(16, 64, 57, 19) << true << true;
+        QTest::newRow("MorvexL") << "MorvexL"
+                                 << "ArbeitsP" << QRect(472, 8, 57, 15) << true << true;
+        QTest::newRow("AnzahlL") << "AnzahlL"
+                                 << "ArbeitsP" << QRect(472, 32, 57, 25) << true << true;
+        QTest::newRow("VersucheL") << "VersucheL"
+                                   << "ArbeitsP" << QRect(472, 64, 57, 19) << true << true;
+        QTest::newRow("AufgabenP") << "AufgabenP"
+                                   << "ArbeitsP" << QRect(40, 96, 473, 225) << true << true;
+        QTest::newRow("SchlussP") << "SchlussP"
+                                  << "ArbeitsP" << QRect(24, 96, 497, 225) << false << true;
+        QTest::newRow("newB") << "newB"
+                              << "ArbeitsP" << QRect(24, 328, 113, 49) << true << true;
+        QTest::newRow("CheckB") << "CheckB"
+                                << "ArbeitsP" << QRect(152, 328, 113, 49) << true << false;
+        QTest::newRow("EndeB") << "EndeB"
+                               << "ArbeitsP" << QRect(408, 328, 113, 49) << true << true;
+        QTest::newRow("VorgabenP") << "VorgabenP"
+                                   << "ArbeitsP" << QRect(24, 96, 497, 225) << true << true;
+        QTest::newRow("HilfeBB") << "HilfeBB"
+                                 << "ArbeitsP" << QRect(280, 328, 113, 49) << true << true;
+        QTest::newRow("HilfeP") << "HilfeP"
+                                << "ArbeitsP" << QRect(24, 96, 497, 225) << false << true;
+        QTest::newRow("TitelP") << "TitelP"
+                                << "ArbeitsP" << QRect(88, 8, 369, 73) << true << true;
+        QTest::newRow("AufgabeL") << "AufgabeL"
+                                  << "AufgabenP" << QRect(32, 8, 409, 105) << true << true;
+        QTest::newRow("KorrekturL") << "KorrekturL"
+                                    << "AufgabenP" << QRect(224, 128, 209, 73) << false << true;
+        QTest::newRow("ErgebnisL") << "ErgebnisL"
+                                   << "AufgabenP" << QRect(40, 120, 169, 81) << true << true;
+        QTest::newRow("ZeitL") << "ZeitL"
+                               << "AufgabenP" << QRect(24, 209, 425, 16) << true << true;
+        QTest::newRow("LoesungE") << "LoesungE"
+                                  << "AufgabenP" << QRect(48, 128, 153, 65) << true << true;
+        QTest::newRow("SchlussxL") << "SchlussxL"
+                                   << "SchlussP" << QRect(88, 16, 329, 161) << true << true;
+        QTest::newRow("ZahlbereichsL") << "ZahlbereichsL"
+                                       << "VorgabenP" << QRect(16, 24, 209, 24) << true << true;
+        QTest::newRow("TempoL") << "TempoL"
+                                << "VorgabenP" << QRect(20, 136, 77, 33) << true << true;
+        QTest::newRow("RechenartenGB") << "RechenartenGB"
+                                       << "VorgabenP" << QRect(248, 24, 225, 177) << true << true;
+        QTest::newRow("UpDown1") << "UpDown1"
+                                 << "VorgabenP" << QRect(185, 56, 25, 57) << true << true;
+        QTest::newRow("MaxM") << "MaxM"
+                              << "VorgabenP" << QRect(16, 56, 169, 57) << true << true;
+        QTest::newRow("TempoM") << "TempoM"
+                                << "VorgabenP" << QRect(120, 136, 65, 57) << true << true;
+        QTest::newRow("UpDown2") << "UpDown2"
+                                 << "VorgabenP" << QRect(185, 136, 25, 57) << true << true;
+        QTest::newRow("RechenartCB1") << "RechenartCB1"
+                                      << "RechenartenGB" << QRect(16, 40, 185, 17) << true << true;
+        QTest::newRow("RechenartCB2") << "RechenartCB2"
+                                      << "RechenartenGB" << QRect(16, 72, 185, 17) << true << true;
+        QTest::newRow("RechenartCB3") << "RechenartCB3"
+                                      << "RechenartenGB" << QRect(16, 104, 185, 17) << true << true;
+        QTest::newRow("RechenartCB4") << "RechenartCB4"
+                                      << "RechenartenGB" << QRect(16, 136, 185, 17) << true << true;
+        QTest::newRow("HilfeM") << "HilfeM"
+                                << "HilfeP" << QRect(8, 8, 481, 209) << true << true;
+        QTest::newRow("Titel2L") << "Titel2L"
+                                 << "TitelP" << QRect(0, 16, 369, 54) << true << true;
+        QTest::newRow("Titel1L") << "Titel1L"
+                                 << "TitelP" << QRect(16, 2, 337, 22) << true << true;
     }
     void controlsStandWhereTheLayoutPutsThem()
     {
@@ -185,10 +224,11 @@ private slots:
     {
         GameWindow f;
         const QObjectList& work = f->ArbeitsP->children();
-        const QList<QWidget*> order = {f->AufgabenP, f->SchlussP, f->newB, f->CheckB, f->EndeB,
-                                       f->VorgabenP, f->HilfeBB, f->HilfeP, f->TitelP};
+        const QList<QWidget*> order = {f->AufgabenP, f->SchlussP, f->newB,   f->CheckB, f->EndeB,
+                                       f->VorgabenP, f->HilfeBB,  f->HilfeP, f->TitelP};
         for (int i = 1; i < order.size(); ++i)
-            QVERIFY2(work.indexOf(order[i - 1]) < work.indexOf(order[i]), qPrintable(order[i]->metaObject()->className()));
+            QVERIFY2(work.indexOf(order[i - 1]) < work.indexOf(order[i]),
+                     qPrintable(order[i]->metaObject()->className()));
         for (QWidget* label : {static_cast<QWidget*>(f->versionsL), static_cast<QWidget*>(f->VersucheL)})
             QVERIFY(work.indexOf(label) < work.indexOf(f->AufgabenP));
         const QObjectList& picture = f->GrafikP->children();
@@ -207,11 +247,11 @@ private slots:
             QTest::keyClick(f.focused(), Qt::Key_Tab);
             visited << f.focused();
         }
-        const QList<QWidget*> expected = {f->LoesungE, f->newB, f->EndeB, f->RechenartCB1, f->RechenartCB2,
-                                          f->RechenartCB3, f->RechenartCB4, f->MaxM, f->TempoM, f->HilfeBB};
+        const QList<QWidget*> expected = {f->LoesungE,     f->newB,         f->EndeB, f->RechenartCB1, f->RechenartCB2,
+                                          f->RechenartCB3, f->RechenartCB4, f->MaxM,  f->TempoM,       f->HilfeBB};
         QCOMPARE(visited, expected);
         QTest::keyClick(f.focused(), Qt::Key_Tab);
-        QCOMPARE(f.focused(), f->LoesungE);  // HilfeM and Ende2B are hidden
+        QCOMPARE(f.focused(), f->LoesungE); // HilfeM and Ende2B are hidden
     }
 
     void buttonsAreClickedOnlyByPlainEnterOrSpace_data()
@@ -248,7 +288,7 @@ private slots:
         QFETCH(int, clicks);
         GameWindow f;
         auto* target = f.control<QPushButton>(button);
-        disconnect(target, nullptr, f.window.get(), nullptr);  // count the clicks, run no handler
+        disconnect(target, nullptr, f.window.get(), nullptr); // count the clicks, run no handler
         QSignalSpy spy(target, &QPushButton::clicked);
         QVERIFY(ui::requestFocus(target));
         keys.simulate(target);
@@ -327,8 +367,8 @@ private slots:
         QCOMPARE(f->Kacheln[35]->geometry(), QRect(727, 593, 242, 74));
         QCOMPARE(f->Kacheln[35]->mapTo(f.window.get(), QPoint(0, 0)), QPoint(734, 599));
         const QImage shown = f->grab().toImage();
-        for (const QPoint extra : {QPoint(size.width() - 2, 10), QPoint(size.width() - 2, size.height() - 2),
-                                   QPoint(980, 300)})
+        for (const QPoint extra :
+             {QPoint(size.width() - 2, 10), QPoint(size.width() - 2, size.height() - 2), QPoint(980, 300)})
             QCOMPARE(shown.pixelColor(extra), clNavy);
     }
 
@@ -346,11 +386,11 @@ private slots:
     {
         GameWindow f;
         QCOMPARE(f.focused(), f->newB);
-        QVERIFY(!ui::requestFocus(f->CheckB));     // disabled
-        QVERIFY(!ui::requestFocus(f->Ende2B));     // hidden
-        QVERIFY(!ui::requestFocus(f->HilfeM));     // hidden through its panel
+        QVERIFY(!ui::requestFocus(f->CheckB)); // disabled
+        QVERIFY(!ui::requestFocus(f->Ende2B)); // hidden
+        QVERIFY(!ui::requestFocus(f->HilfeM)); // hidden through its panel
         QCOMPARE(f.focused(), f->newB);
-        QVERIFY(ui::requestFocus(f->LoesungE));    // covered, but its own panel is shown
+        QVERIFY(ui::requestFocus(f->LoesungE)); // covered, but its own panel is shown
         QCOMPARE(f.focused(), f->LoesungE);
     }
 
@@ -365,7 +405,7 @@ private slots:
         f.enter();
         QTest::keyClick(f.focused(), Qt::Key_Space);
         QCOMPARE(ende.count(), 0);
-        QTest::keyClick(f.focused(), Qt::Key_Tab);  // Tab still moves on
+        QTest::keyClick(f.focused(), Qt::Key_Tab); // Tab still moves on
         QCOMPARE(f.focused(), f->EndeB);
     }
 
@@ -373,7 +413,7 @@ private slots:
     {
         GameWindow f;
         f->LoesungE->setFocus();
-        f->RechenartCB2->setChecked(false);  // a change made by the program
+        f->RechenartCB2->setChecked(false); // a change made by the program
         QCOMPARE(f.focused(), f->newB);
         f->LoesungE->setFocus();
         QVERIFY(ui::requestFocus(f->RechenartCB4));
@@ -424,7 +464,7 @@ private slots:
         GameWindow f;
         f->MaxM->setPlainText(QStringLiteral("150\n300"));
         QCOMPARE(f->MaxM->firstShownLine(), QStringLiteral("150"));
-        f->MaxM->setPlainText(QStringLiteral("12 345678"));  // too wide: wraps after the blank
+        f->MaxM->setPlainText(QStringLiteral("12 345678")); // too wide: wraps after the blank
         QCOMPARE(f->MaxM->firstShownLine(), QStringLiteral("12 "));
         f->MaxM->setPlainText(QString());
         QCOMPARE(f->MaxM->firstShownLine(), QString());
@@ -473,7 +513,7 @@ private slots:
             QVERIFY(open);
             text = open->text();
             title = open->windowTitle();
-            QTest::keyClick(w.LoesungE, Qt::Key_Return);  // judged again: the beep fails again
+            QTest::keyClick(w.LoesungE, Qt::Key_Return); // judged again: the beep fails again
             secondBoxOpened = QApplication::activeModalWidget() != open;
             open->accept();
         });
@@ -482,7 +522,7 @@ private slots:
         QCOMPARE(text, QStringLiteral("Lautsprecher klemmt."));
         QCOMPARE(title, QStringLiteral("Test_window"));
         QVERIFY(!secondBoxOpened);
-        QCOMPARE(int(w.game.Versuche), 2);  // the program went on
+        QCOMPARE(int(w.game.Versuche), 2); // the program went on
     }
 
     void endeClosesTheWindow()

@@ -29,7 +29,7 @@ QByteArray randomBytes(int count)
 QByteArray jpegWithThousandsOfScans(int scans)
 {
     QByteArray jpeg = encodeJpeg(testPattern(16, 16), {true});
-    jpeg.chop(2);  // the end-of-image marker
+    jpeg.chop(2); // the end-of-image marker
     const QByteArray lastScan = jpeg.mid(jpeg.lastIndexOf("\xFF\xDA"));
     for (int i = 0; i < scans; ++i)
         jpeg += lastScan;

@@ -10,9 +10,9 @@ namespace tools {
 // A picture whose every pixel differs, so that a crop shows where it came from.
 QImage testPattern(int width, int height);
 
-QByteArray truncatedJpeg(const QByteArray& jpeg);          // the first half
-QByteArray randomBytes(int count);                         // reproducible
-QByteArray jpegWithThousandsOfScans(int scans = 3000);     // progressive, 16 x 16
-QByteArray jpegWithHugeFrame();                            // claims 65000 x 65000, progressive
+QByteArray truncatedJpeg(const QByteArray& jpeg);      // the first half
+QByteArray randomBytes(int count);                     // reproducible
+QByteArray jpegWithThousandsOfScans(int scans = 3000); // progressive, 16 x 16
+QByteArray jpegWithHugeFrame();                        // claims 65000 x 65000, progressive
 
 } // namespace tools

@@ -40,8 +40,8 @@ bool Form::focusNextPrevChild(bool next)
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     // Tab still moves on from a control that kept the focus while disabled.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this && keepsFocus()) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this
+        && keepsFocus()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {

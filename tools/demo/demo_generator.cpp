@@ -26,18 +26,18 @@ struct Landscape {
 };
 
 const Landscape landscapes[] = {
-    {"Morgen am Ribbachsee.jpg", "Morgen am Ribbachsee – Blick über´s Wasser", QColor(40, 70, 160), QColor(250, 190, 120),
-     QColor(255, 230, 150), QColor(90, 110, 140), QColor(40, 90, 50), QColor(60, 100, 170)},
+    {"Morgen am Ribbachsee.jpg", "Morgen am Ribbachsee – Blick über´s Wasser", QColor(40, 70, 160),
+     QColor(250, 190, 120), QColor(255, 230, 150), QColor(90, 110, 140), QColor(40, 90, 50), QColor(60, 100, 170)},
     {"Haldenauer Höhe.jpg", "Haldenauer Höhe im Spätsommer", QColor(30, 110, 220), QColor(170, 210, 250),
      QColor(255, 255, 220), QColor(110, 150, 90), QColor(70, 120, 40), QColor(0, 0, 0, 0)},
     {"ABENDROT.JPG", "Abendrot über der Brücke „Alte Mühle“", QColor(60, 20, 90), QColor(250, 110, 60),
      QColor(255, 200, 80), QColor(80, 40, 70), QColor(40, 20, 40), QColor(120, 50, 80)},
-    {"Winter.Jpg", "Wintertag am Gänsebach", QColor(150, 170, 200), QColor(230, 235, 245),
-     QColor(255, 250, 235), QColor(200, 210, 225), QColor(240, 245, 250), QColor(120, 140, 170)},
+    {"Winter.Jpg", "Wintertag am Gänsebach", QColor(150, 170, 200), QColor(230, 235, 245), QColor(255, 250, 235),
+     QColor(200, 210, 225), QColor(240, 245, 250), QColor(120, 140, 170)},
     {"Weinberg.jpg", "Weinberge bei Ribbach • Herbst", QColor(20, 90, 200), QColor(200, 225, 240),
      QColor(255, 245, 200), QColor(150, 120, 70), QColor(130, 80, 30), QColor(0, 0, 0, 0)},
-    {"Nacht.jpg", "Sternennacht über Haldenau", QColor(5, 5, 30), QColor(30, 40, 90),
-     QColor(240, 240, 210), QColor(20, 25, 50), QColor(10, 15, 25), QColor(20, 30, 70)},
+    {"Nacht.jpg", "Sternennacht über Haldenau", QColor(5, 5, 30), QColor(30, 40, 90), QColor(240, 240, 210),
+     QColor(20, 25, 50), QColor(10, 15, 25), QColor(20, 30, 70)},
 };
 
 QPainterPath hills(int width, int base, int height, double phase, double waves)
@@ -96,7 +96,8 @@ bool writeTitle(const QString& path, const QString& title)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray contents = runtime::toWindows1252(title) + "\r\n" + runtime::toWindows1252(QStringLiteral("Aufgenommen in der Gegend von Haldenau-Ribbach.")) + "\r\n";
+    const QByteArray contents = runtime::toWindows1252(title) + "\r\n"
+        + runtime::toWindows1252(QStringLiteral("Aufgenommen in der Gegend von Haldenau-Ribbach.")) + "\r\n";
     return file.write(contents) == contents.size();
 }
 
@@ -136,7 +137,11 @@ int main(int argc, char** argv)
         const QString stem = file.left(file.size() - 4);
         good = good && writeTitle(folder + u'/' + stem + QStringLiteral(".txt"), QString::fromUtf8(l.title));
     }
-    good = good && writeLogo(folder + QStringLiteral("/quox.bmp"), QStringLiteral("quox"), QColor(255, 128, 0), QColor(0, 0, 128));
-    good = good && writeLogo(folder + QStringLiteral("/quoxx.bmp"), QStringLiteral("quoxx"), QColor(0, 0, 128), QColor(255, 255, 0));
+    good = good
+        && writeLogo(folder + QStringLiteral("/quox.bmp"), QStringLiteral("quox"), QColor(255, 128, 0),
+                     QColor(0, 0, 128));
+    good = good
+        && writeLogo(folder + QStringLiteral("/quoxx.bmp"), QStringLiteral("quoxx"), QColor(0, 0, 128),
+                     QColor(255, 255, 0));
     return good ? 0 : 1;
 }

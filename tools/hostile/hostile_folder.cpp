@@ -21,7 +21,8 @@ bool write(const QByteArray& path, const QByteArray& contents)
     std::FILE* file = std::fopen(path.constData(), "wb");
     if (!file)
         return false;
-    const bool whole = std::fwrite(contents.constData(), 1, std::size_t(contents.size()), file) == std::size_t(contents.size());
+    const bool whole = std::fwrite(contents.constData(), 1, std::size_t(contents.size()), file)
+        == std::size_t(contents.size());
     return std::fclose(file) == 0 && whole;
 }
 
@@ -35,33 +36,37 @@ using Case = std::function<bool(const QByteArray& folder)>;
 const std::map<std::string, Case>& cases()
 {
     static const std::map<std::string, Case> all = {
-        {"truncated", [](const QByteArray& o) {
+        {"truncated",
+         [](const QByteArray& o) {
              return write(o + "/halb.jpg", tools::truncatedJpeg(goodPhoto()))
-                    && write(o + "/halb.txt", "Nur die obere H\xe4lfte\r\n");
+                 && write(o + "/halb.txt", "Nur die obere H\xe4lfte\r\n");
          }},
-        {"random", [](const QByteArray& o) {
+        {"random",
+         [](const QByteArray& o) {
              return write(o + "/rauschen.jpg", tools::randomBytes(50000))
-                    && write(o + "/rauschen.txt", tools::randomBytes(300))
-                    && write(o + "/quox.bmp", tools::randomBytes(4000))
-                    && write(o + "/quoxx.bmp", QByteArray("BM") + tools::randomBytes(60));
+                 && write(o + "/rauschen.txt", tools::randomBytes(300))
+                 && write(o + "/quox.bmp", tools::randomBytes(4000))
+                 && write(o + "/quoxx.bmp", QByteArray("BM") + tools::randomBytes(60));
          }},
-        {"empty", [](const QByteArray& o) {
-             return write(o + "/leer.jpg", {}) && write(o + "/leer.txt", {})
-                    && write(o + "/quox.bmp", {});
+        {"empty",
+         [](const QByteArray& o) {
+             return write(o + "/leer.jpg", {}) && write(o + "/leer.txt", {}) && write(o + "/quox.bmp", {});
          }},
-        {"scans", [](const QByteArray& o) {
-             return write(o + "/scans.jpg", tools::jpegWithThousandsOfScans(5000));
-         }},
-        {"huge", [](const QByteArray& o) {
-             return write(o + "/riesig.jpg", tools::jpegWithHugeFrame());
-         }},
-        {"folder", [](const QByteArray& o) {
-             return ::mkdir(o + "/ferien.jpg", 0755) == 0;
-         }},
-        {"non-utf8", [](const QByteArray& o) {
+        {"scans", [](const QByteArray& o) { return write(o + "/scans.jpg", tools::jpegWithThousandsOfScans(5000)); }},
+        {"huge", [](const QByteArray& o) { return write(o + "/riesig.jpg", tools::jpegWithHugeFrame()); }},
+        {"folder", [](const QByteArray& o) { return ::mkdir(o + "/ferien.jpg", 0755) == 0; }},
+        {"non-utf8",
+         [](const QByteArray& o) {
              // Latin-1 bytes in the names, as an old USB stick may hold them.
-             return write(o + "/Gr\xfc\xdf" "e.jpg", goodPhoto())
-                    && write(o + "/Gr\xfc\xdf" "e.txt", "Gr\xfc\xdf" "e aus M\xfcnchen\r\n");
+             return write(o
+                              + "/Gr\xfc\xdf"
+                                "e.jpg",
+                          goodPhoto())
+                 && write(o
+                              + "/Gr\xfc\xdf"
+                                "e.txt",
+                          "Gr\xfc\xdf"
+                          "e aus M\xfcnchen\r\n");
          }},
     };
     return all;
