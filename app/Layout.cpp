@@ -178,7 +178,7 @@ void TZahlomatF::buildLayout()
     Titel1L = label(TitelP, "Titel1L", {16, 2, 337, 22}, QStringLiteral("Haldenau-Ribbacher"),
                     {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clYellow, Style::BoldItalic}});
 
-    Timer1 = new ui::PeriodicTimer(this, 1000);
+    Timer1 = new ui::DeadlineTimer(this, *clock_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     QWidget* const tabChain[] = {LoesungE,     newB, CheckB, EndeB,   RechenartCB1, RechenartCB2, RechenartCB3,

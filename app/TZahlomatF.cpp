@@ -7,8 +7,20 @@
 #include "app/ProgramIcon.h"
 #include "ui/Application.h"
 
+namespace {
+runtime::MonotonicClock* givenOrOwn(runtime::MonotonicClock* given, std::unique_ptr<runtime::MonotonicClock>& own)
+{
+    if (given)
+        return given;
+    own = std::make_unique<runtime::SteadyClock>();
+    return own.get();
+}
+} // namespace
+
 TZahlomatF::TZahlomatF(Services services)
-    : sound_(services.sound)
+    : clock_(givenOrOwn(services.clock, ownClock_))
+    , schedule_(clock_->now())
+    , sound_(services.sound)
     , reporter_(services.reporter)
     , photoAhead_(std::move(services.photoDecode))
 {
@@ -25,15 +37,22 @@ TZahlomatF::TZahlomatF(Services services)
     describeForScreenReaders();
     setWindowIcon(programIcon());
     connectHandlers();
-    Timer1->setEnabled(true);
     guarded([this] { FormCreate(this); });
 }
 
 TZahlomatF::~TZahlomatF() = default;
 
+// Every event first hands the clock the ticks that fell due before it, as
+// a periodic timer's events would have come first; after it the clock is
+// armed for the next tick at which something can show, or not at all.
 void TZahlomatF::guarded(const std::function<void()>& handler)
 {
-    ui::runGuarded(*reporter_, handler);
+    ui::runGuarded(*reporter_, [&] {
+        Timer1Timer(Timer1);
+        if (handler)
+            handler();
+    });
+    planNextTick();
 }
 
 void TZahlomatF::connectHandlers()
@@ -50,7 +69,7 @@ void TZahlomatF::connectHandlers()
     bind(HilfeM, &ui::Memo::clicked, &TZahlomatF::HilfeBBClick);
     for (ui::CheckBox* box : {RechenartCB1, RechenartCB2, RechenartCB3, RechenartCB4})
         bind(box, &QCheckBox::toggled, &TZahlomatF::RechenartCB1Click);
-    bind(Timer1, &ui::PeriodicTimer::tick, &TZahlomatF::Timer1Timer);
+    connect(Timer1, &ui::DeadlineTimer::timeout, this, [this] { guarded({}); });
     connect(LoesungE, &ui::Edit::keyDown, this, [this](unsigned short& key, Qt::KeyboardModifiers shift) {
         guarded([&] { LoesungEKeyDown(LoesungE, key, shift); });
     });

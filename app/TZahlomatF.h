@@ -13,14 +13,16 @@
 #include "board/PhotoAhead.h"
 #include "board/Photos.h"
 #include "board/Tiles.h"
+#include "clock/Schedule.h"
 #include "exercise/Settings.h"
 #include "exercise/Spielstand.h"
+#include "runtime/MonotonicClock.h"
 #include "runtime/Pictures.h"
 #include "runtime/Random.h"
 #include "ui/Controls.h"
 #include "ui/ErrorBox.h"
 #include "ui/Focus.h"
-#include "ui/PeriodicTimer.h"
+#include "ui/DeadlineTimer.h"
 #include "ui/Sound.h"
 
 class QGroupBox;
@@ -30,6 +32,7 @@ struct Services {
     ui::Sound* sound = nullptr;            // the desktop's beeps when not given
     ui::ErrorReporter* reporter = nullptr; // the standard error box when not given
     board::DecodeHooks photoDecode;        // around the decode of the photo ahead
+    runtime::MonotonicClock* clock = nullptr;  // the steady clock when not given
 };
 
 class TZahlomatF : public ui::Form {
@@ -62,7 +65,7 @@ public:
     ui::CheckBox* RechenartCB2 = nullptr;
     ui::CheckBox* RechenartCB3 = nullptr;
     ui::CheckBox* RechenartCB4 = nullptr;
-    ui::PeriodicTimer* Timer1 = nullptr;
+    ui::DeadlineTimer* Timer1 = nullptr;
     ui::UpDown* UpDown1 = nullptr;
     ui::Label* ZahlbereichsL = nullptr;
     ui::Memo* MaxM = nullptr;
@@ -125,6 +128,9 @@ private:
     void connectHandlers();
     void describeForScreenReaders();
     void guarded(const std::function<void()>& handler);
+    void tickSteps(QObject* Sender);
+    uhr::Due due() const;
+    void planNextTick();
     void loadPhoto();
     void loadLogos();
     void finaleStep();
@@ -132,6 +138,10 @@ private:
     board::ShownTiles shownTiles() const;
     exercise::TickedKinds tickedKinds() const;
 
+    std::unique_ptr<runtime::MonotonicClock> ownClock_;
+    runtime::MonotonicClock* clock_;
+    uhr::Schedule schedule_;
+    std::int64_t handledTicks_ = 0;  // the ticks of the schedule handled so far
     std::unique_ptr<ui::Sound> ownSound_;
     std::unique_ptr<ui::ErrorReporter> ownReporter_;
     ui::Sound* sound_ = nullptr;

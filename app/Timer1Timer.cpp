@@ -1,18 +1,57 @@
-// The clock: counts ticks, grows the star row, ends the time limit when the
-// row is full, and drives the finale. A tick that changes nothing repaints nothing.
+// The clock: the ticks that have fallen due since the last event, each of
+// which counts, grows the star row, ends the time limit when the row is
+// full, and drives the finale. The program wakes only for a tick at which
+// something can show; the ticks in between are counted, not handled one by
+// one. A tick that changes nothing repaints nothing.
 #include "app/TZahlomatF.h"
 #include "clock/Clock.h"
 #include "clock/Finale.h"
 
 void TZahlomatF::Timer1Timer(QObject* Sender)
 {
-    Timer1->setInterval(uhr::tickPeriodMs);
-    game.Ticks = uhr::nextTick(game.Ticks);
+    const auto now = clock_->now();
+    for (;;) {
+        const std::int64_t passed = schedule_.passed(now);
+        const std::optional<int> ahead = uhr::ticksUntilDue(due());
+        if (!ahead || handledTicks_ + *ahead > passed) {
+            game.Ticks = uhr::advance(game.Ticks, passed - handledTicks_);
+            handledTicks_ = passed;
+            return;
+        }
+        handledTicks_ += *ahead;
+        game.Ticks = uhr::advance(game.Ticks, *ahead);
+        // Far too late: this tick once, and the ones after it from now on.
+        if (now - schedule_.timeOf(handledTicks_) > uhr::lateWakeUpBound)
+            schedule_.moveOn(handledTicks_, now);
+        tickSteps(Sender);
+    }
+}
+
+void TZahlomatF::tickSteps(QObject* Sender)
+{
     if (uhr::starDue(game.Ticks, game.Tempo, game.ZeitLaeuft, game.SternTakt))
         ZeitL->setCaption(ZeitL->caption() + u'*');
     if (game.ZeitLaeuft && ZeitL->caption().size() > 36)
         CheckBClick(Sender);
     finaleStep();
+}
+
+uhr::Due TZahlomatF::due() const
+{
+    return {game.Ticks,
+            game.Tempo,
+            game.ZeitLaeuft,
+            game.SternTakt,
+            ZeitL->caption().size(),
+            !SchlussP->isHidden() && Ende2B->isHidden()};
+}
+
+void TZahlomatF::planNextTick()
+{
+    if (const std::optional<int> ahead = uhr::ticksUntilDue(due()))
+        Timer1->armFor(schedule_.timeOf(handledTicks_ + *ahead));
+    else
+        Timer1->disarm();
 }
 
 void TZahlomatF::finaleStep()

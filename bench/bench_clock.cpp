@@ -1,109 +1,266 @@
-// The clock under the real event loop: CPU used while a task waits with the
-// clock running, and the real duration of the finale's 2130 ticks.
+// The clock under the real event loop, side by side in one run: CPU share
+// of one core and wake-ups a second of all the process's threads (voluntary
+// context switches) in the game's states, against the floor of a window
+// with a focused line edit (its blinking cursor is the irreducible rest) and
+// against a 10 ms periodic timer; then the real duration of the finale and
+// of a time-out at the least star pace, idle and with every core busy.
+//   bench_clock [SECONDS]     each state measured that long (default 20)
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
 #include <QTimer>
-#include <functional>
-#include <cstdint>
+#include <csignal>
 #include <cstdio>
-#include <poll.h>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
-#include <sys/timerfd.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "app/TZahlomatF.h"
 
 namespace {
+
 class Silent : public ui::Sound {
 public:
     void MessageBeep(ui::Beep) override {}
 };
-
-// Runs the event loop until the condition holds or the time is up; no
-// sleeping in between, so that the clock's ticks come as in the game.
-bool runUntil(const std::function<bool()>& done, int ms)
-{
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    check.start(100);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
 
 double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
-} // namespace
 
-// 100 wake-ups a second straight from the kernel (a timerfd and poll),
-// without any event loop: the floor of any 10 ms tick on this machine.
-double kernelWakeUpsPercent()
+// Voluntary context switches of every thread of this process: how often it woke.
+long long wakeUps()
 {
-    const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
-    const itimerspec period{{0, 10'000'000}, {0, 10'000'000}};
-    timerfd_settime(fd, 0, &period, nullptr);
-    const double before = cpuSeconds();
+    long long sum = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                sum += line.mid(24).trimmed().toLongLong();
+    }
+    return sum;
+}
+
+// Runs the event loop for that long; nothing else wakes the process meanwhile.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Load {
+    double cpuPercent;
+    double wakeUpsPerSecond;
+};
+
+Load measure(int seconds)
+{
+    idle(1000);  // let the state settle
+    const double cpu = cpuSeconds();
+    const long long woken = wakeUps();
     QElapsedTimer wall;
     wall.start();
-    for (int i = 0; i < 500; ++i) {
-        pollfd waiting{fd, POLLIN, 0};
-        std::uint64_t expired = 0;
-        if (poll(&waiting, 1, -1) != 1 || read(fd, &expired, sizeof expired) != sizeof expired)
-            break;
-    }
-    close(fd);
-    return (cpuSeconds() - before) / (double(wall.nsecsElapsed()) / 1e9) * 100;
+    idle(seconds * 1000);
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    return {(cpuSeconds() - cpu) / elapsed * 100, double(wakeUps() - woken) / elapsed};
 }
+
+struct Game {
+    Silent silent;
+    std::unique_ptr<TZahlomatF> window = std::make_unique<TZahlomatF>(Services{&silent, nullptr, {}, nullptr});
+
+    explicit Game(const QString& range = QStringLiteral("200"), const QString& tempo = QStringLiteral("2"))
+    {
+        window->MaxM->setPlainText(range);
+        window->TempoM->setPlainText(tempo);
+        window->show();
+        idle(1500);  // activated, and past the clock's first second
+    }
+    ~Game() { window->hide(); }
+    void newTask() { window->newB->click(); }
+    void additionsOnly()
+    {
+        for (ui::CheckBox* box : {window->RechenartCB2, window->RechenartCB3, window->RechenartCB4})
+            box->setChecked(false);
+    }
+    void answerRight()
+    {
+        window->LoesungE->setText(QString::number(window->game.Ergebnis));
+        window->CheckB->click();
+    }
+};
+
+// Runs the event loop until the signal comes; the seconds it took.
+template <class Sender, class Signal>
+double secondsUntil(Sender* sender, Signal signal, const std::function<void()>& start)
+{
+    QEventLoop loop;
+    const auto connection = QObject::connect(sender, signal, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QElapsedTimer wall;
+    wall.start();
+    start();
+    loop.exec();
+    QObject::disconnect(connection);
+    return double(wall.nsecsElapsed()) / 1e9;
+}
+
+class ShowWatch : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void shown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            emit shown();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double finaleSeconds()
+{
+    Game game;
+    game.newTask();
+    for (ui::Panel* tile : game.window->Kacheln)
+        tile->hide();
+    ShowWatch watch;
+    game.window->Ende2B->installEventFilter(&watch);
+    // A right answer that finds no tile ends the game; "Programmende" ends the finale.
+    return secondsUntil(&watch, &ShowWatch::shown, [&] { game.answerRight(); });
+}
+
+double timeOutSeconds()
+{
+    Game game(QStringLiteral("10"), QStringLiteral("10"));
+    game.additionsOnly();
+    return secondsUntil(game.window->AnzahlL, &ui::Label::captionChanged, [&] { game.newTask(); });
+}
+
+// A busy loop on every core, each in a process of its own.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (long i = sysconf(_SC_NPROCESSORS_ONLN); i > 0; --i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            children_.push_back(pid);
+        }
+    }
+    ~BusyCores()
+    {
+        for (const pid_t pid : children_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+private:
+    std::vector<pid_t> children_;
+};
+
+void printLoad(const char* name, const Load& load, const char* goal)
+{
+    std::printf("  %-44s %6.2f %%  %7.1f /s   %s\n", name, load.cpuPercent, load.wakeUpsPerSecond, goal);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    std::printf("CPU of 100 bare kernel wake-ups a second: %.2f %% of one core\n", kernelWakeUpsPercent());
     QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    std::printf("CPU of one core and wake-ups a second of all threads, %d s each:\n", seconds);
+
+    Load floor{};
     {
-        // The same measurement for a bare 10 ms Qt timer, as the floor of the platform.
-        QTimer bare;
-        bare.setTimerType(Qt::PreciseTimer);
-        bare.start(10);
-        const double before = cpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        runUntil([] { return false; }, 5000);
-        std::printf("CPU of a bare 10 ms Qt timer: %.2f %% of one core\n",
-                    (cpuSeconds() - before) / (double(wall.nsecsElapsed()) / 1e9) * 100);
+        QWidget window;
+        window.setGeometry(19, 15, 979, 675);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(295, 364, 153, 65);
+        window.show();
+        window.activateWindow();
+        field->setFocus();
+        floor = measure(seconds);
     }
-    Silent silent;
-    TZahlomatF window(Services{&silent, nullptr, {}});
-    window.show();
-    if (!runUntil([&] { return window.Timer1->interval() == 10; }, 5000))
-        return 1;
+    printLoad("floor: a window with a focused line edit", floor, "");
+    char wakeGoal[80];
+    std::snprintf(wakeGoal, sizeof wakeGoal, "(goal <= %.1f /s and %.2f %%)", 1.25 * floor.wakeUpsPerSecond + 1,
+                  1.5 * floor.cpuPercent);
 
-    window.TempoM->setPlainText(QStringLiteral("1"));
-    window.MaxM->setPlainText(QStringLiteral("9999"));
-    window.newB->click(); // a slow pace, so the task keeps waiting
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    runUntil([] { return false; }, 10000);
-    const double cpuShare = (cpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
-    std::printf("CPU while a task waits: %.2f %% of one core (goal <= 0.5 %%), %d stars grown\n", cpuShare * 100,
-                int(window.ZeitL->caption().size()));
+    {
+        Game game;
+        printLoad("settings shown", measure(seconds), wakeGoal);
+    }
+    {
+        Game game(QStringLiteral("200"), QStringLiteral("0"));
+        game.newTask();
+        printLoad("task waiting at tempo 0, answer field focused", measure(seconds), wakeGoal);
+        // The same state with a 10 ms periodic timer driving the clock, as before.
+        QTimer periodic;
+        periodic.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&periodic, &QTimer::timeout, game.window.get(), [&] { emit game.window->Timer1->timeout(); });
+        periodic.start(10);
+        printLoad("the same with a 10 ms periodic timer", measure(seconds), "(for comparison)");
+    }
+    {
+        Game game;
+        game.newTask();
+        game.answerRight();
+        printLoad("task answered right", measure(seconds), wakeGoal);
+    }
+    {
+        Game game(QStringLiteral("10"), QStringLiteral("10"));
+        game.additionsOnly();
+        game.newTask();
+        int stars = 0;
+        QObject::connect(game.window->ZeitL, &ui::Label::captionChanged, game.window.get(), [&] {
+            stars += game.window->ZeitL->caption().isEmpty() ? 0 : 1;
+        });
+        const Load growing = measure(seconds);
+        const double starsPerSecond = stars / double(seconds + 1);  // counted over the settling second too
+        char goal[80];
+        std::snprintf(goal, sizeof goal, "(goal <= %.1f /s: floor + 3 per star, %.1f stars/s)",
+                      floor.wakeUpsPerSecond + 3 * starsPerSecond, starsPerSecond);
+        printLoad("row growing at tempo 10 (a star every 60 ms)", growing, goal);
+    }
 
-    window.SpielEnde();
-    QElapsedTimer finaleClock;
-    finaleClock.start();
-    if (!runUntil([&] { return !window.Ende2B->isHidden(); }, 60000))
-        return 1;
-    const double seconds = double(finaleClock.nsecsElapsed()) / 1e9;
-    std::printf("finale of 2130 ticks: %.3f s, ratio to 21.3 s %.4f (goal within 1 %%)\n", seconds, seconds / 21.3);
+    const auto durations = [](const char* when) {
+        const double finale = finaleSeconds();
+        std::printf("  finale, %-10s %7.3f s, ratio to 21.30 s %.4f (goal 0.997 ... 1.003)\n", when, finale,
+                    finale / 21.3);
+        const double timeOut = timeOutSeconds();
+        std::printf("  time-out at pace 6, %-10s %7.3f s (goal 2.170 ... 2.225)\n", when, timeOut);
+    };
+    std::printf("real durations:\n");
+    durations("idle");
+    {
+        const BusyCores busy;
+        durations("all cores busy");
+    }
     return 0;
 }
+
+#include "bench_clock.moc"

@@ -6,9 +6,6 @@ namespace uhr {
 
 constexpr int tickPeriodMs = 10;
 
-// 1, 2, ..., 100000, 1, 2, ...
-std::int32_t nextTick(std::int32_t ticks);
-
 // The remainder is taken only while the limit runs, when the pace is at least 6.
 bool starDue(std::int32_t ticks, std::int32_t tempo, bool zeitLaeuft, std::int32_t sternTakt);
 

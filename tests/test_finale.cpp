@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "support/GameWindow.h"
+#include <chrono>
 
 namespace {
 const QString timeOutText = QString::fromUtf8("Schade, \rdie Zeit ist um!\rProbier´s nochmal!");
@@ -13,6 +14,7 @@ void startTaskWithPace(GameWindow& f, int pace, int phase)
     f.enter();
     f->game.SternTakt = pace;
     f->game.Ticks = phase;
+    emit f->Timer1->timeout();  // nothing has passed: the clock plans anew for the changed pace
 }
 
 // Ticks until the check of a time-out has run; returns how many ticks it took.
@@ -31,13 +33,20 @@ int ticksUntilTimeOut(GameWindow& f, int limit = 100000)
 class FinaleTest : public QObject {
     Q_OBJECT
 private slots:
-    void firstTickSetsTheTenMillisecondPeriod()
+    // The first tick comes 1000 ms after the window is created, the later
+    // ones every 10 ms; reading the counter gives the current moment's value.
+    void firstTickAfterOneSecondThenEveryTenMilliseconds()
     {
-        GameWindow f;
-        QCOMPARE(f->Timer1->interval(), 1000);
-        f.ticks(1);
-        QCOMPARE(f->Timer1->interval(), 10);
-        QCOMPARE(f->game.Ticks, 1);
+        FakeClock clock;
+        RecordingSound sound;
+        RecordingReporter reporter;
+        TZahlomatF w(Services{&sound, &reporter, {}, &clock});
+        const std::pair<int, int> moments[] = {{999, 0}, {1000, 1}, {1009, 1}, {1010, 2}, {1055, 6}, {2000, 101}};
+        for (const auto& [ms, ticks] : moments) {
+            clock.set(std::chrono::milliseconds(ms));
+            w.Timer1Timer(w.Timer1);
+            QCOMPARE(w.game.Ticks, ticks);
+        }
     }
 
     void tickCounterWraps()
@@ -46,6 +55,91 @@ private slots:
         f->game.Ticks = 99999;
         f.ticks(2);
         QCOMPARE(f->game.Ticks, 1);
+    }
+
+    // No timer runs while nothing can show: no wake-ups at all.
+    void timerSleepsWhileNothingIsDue()
+    {
+        GameWindow f;
+        QVERIFY(!f->Timer1->armedFor());  // settings shown
+        f->TempoM->setPlainText(QStringLiteral("0"));
+        f.enter();
+        QVERIFY(!f->Timer1->armedFor());  // a task waits at tempo 0
+        GameWindow g;
+        g.enter();
+        g.answer(QString::number(g->game.Ergebnis));
+        QVERIFY(!g->Timer1->armedFor());  // answered right
+    }
+
+    // While a row grows the timer is armed for the next star's tick exactly.
+    void timerIsArmedForTheNextStar()
+    {
+        GameWindow f;  // at 990 ms: tick 1 falls due at 1000 ms
+        f->MaxM->setPlainText(QStringLiteral("10"));
+        f->TempoM->setPlainText(QStringLiteral("10"));
+        f->RechenartCB2->setChecked(false);
+        f->RechenartCB3->setChecked(false);
+        f->RechenartCB4->setChecked(false);
+        f.enter();  // additions up to 6 at tempo 10: a star every 6 ticks
+        QCOMPARE(f->game.SternTakt, 6);
+        QCOMPARE(f->Timer1->armedFor(), std::chrono::nanoseconds(std::chrono::milliseconds(1050)));
+        f.clock.set(std::chrono::milliseconds(1050));
+        emit f->Timer1->timeout();
+        QCOMPARE(f->ZeitL->caption(), QStringLiteral("*"));
+        QCOMPARE(f->Timer1->armedFor(), std::chrono::nanoseconds(std::chrono::milliseconds(1110)));
+    }
+
+    // Stars lie on the absolute schedule: wake-ups that come a few ms late
+    // do not push the later stars, and the 37th star ends the time exactly
+    // 36 star periods after the first.
+    void lateWakeUpsDoNotPushTheStars()
+    {
+        GameWindow f;
+        startTaskWithPace(f, 6, 0);
+        std::vector<std::chrono::nanoseconds> woken;
+        for (int wake = 0; wake < 40 && f->game.Versuche == 0; ++wake) {
+            QVERIFY(f->Timer1->armedFor());
+            const auto at = *f->Timer1->armedFor();
+            woken.push_back(at);
+            f.clock.set(at + std::chrono::milliseconds(7));  // every wake-up 7 ms late
+            emit f->Timer1->timeout();
+        }
+        QCOMPARE(woken.size(), std::size_t(37));
+        QCOMPARE(woken.front(), std::chrono::nanoseconds(std::chrono::milliseconds(1050)));
+        QCOMPARE(woken.back(), std::chrono::nanoseconds(std::chrono::milliseconds(1050 + 36 * 60)));
+        QCOMPARE(f->KorrekturL->caption(), timeOutText);
+    }
+
+    // A wake-up later than the bound (a stopped process) handles its tick
+    // once: one star after a 3 s gap, no burst of stars, no time-out; the
+    // next star comes a whole star period after the late wake-up.
+    void longGapGivesOneStarAndNoTimeOut()
+    {
+        GameWindow f;
+        startTaskWithPace(f, 6, 0);
+        f.ticks(35 * 6);
+        QCOMPARE(f->ZeitL->caption().size(), 35);
+        const auto due = *f->Timer1->armedFor();
+        f.clock.set(due + std::chrono::seconds(3));
+        emit f->Timer1->timeout();
+        QCOMPARE(f->ZeitL->caption().size(), 36);
+        QCOMPARE(int(f->game.Versuche), 0);
+        QCOMPARE(f->game.Ticks, 36 * 6);
+        QCOMPARE(*f->Timer1->armedFor(), f.clock.now() + std::chrono::milliseconds(60));
+    }
+
+    // Within the bound the counter follows real time.
+    void shortDelayFollowsRealTime()
+    {
+        GameWindow f;
+        startTaskWithPace(f, 6, 0);
+        f.ticks(5);
+        const auto due = *f->Timer1->armedFor();  // the first star, tick 6
+        f.clock.set(due + std::chrono::milliseconds(40));
+        emit f->Timer1->timeout();
+        QCOMPARE(f->ZeitL->caption().size(), 1);
+        QCOMPARE(f->game.Ticks, 10);
+        QCOMPARE(*f->Timer1->armedFor(), due + std::chrono::milliseconds(60));
     }
 
     void beforeTheFirstTaskTheClockOnlyCounts()

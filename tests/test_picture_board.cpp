@@ -108,7 +108,6 @@ private slots:
         RecordingSound sound;
         RecordingReporter reporter;
         TZahlomatF w(Services{&sound, &reporter, {}});
-        w.Timer1->setEnabled(false);
         QVERIFY(QFile::remove(QStringLiteral("weg.jpg")));
         w.show();
         QCoreApplication::processEvents();
@@ -146,7 +145,6 @@ private slots:
         RecordingSound sound;
         RecordingReporter reporter;
         TZahlomatF w(Services{&sound, &reporter, {{}, [&read] { read.set_value(); }}});
-        w.Timer1->setEnabled(false);
         read.get_future().wait(); // the worker has read the photo it foresaw
         if (replaced) {
             for (const char* name : {"a.jpg", "b.jpg"}) {

@@ -1,12 +1,12 @@
 // The widget layer: the error box's text and the guard around handlers, the
-// application title, and the periodic timer.
+// application title, and the deadline timer.
 #include <QElapsedTimer>
 #include <QTest>
 #include <stdexcept>
 
 #include "ui/Application.h"
 #include "ui/ErrorBox.h"
-#include "ui/PeriodicTimer.h"
+#include "ui/DeadlineTimer.h"
 
 class UiTest : public QObject {
     Q_OBJECT
@@ -68,22 +68,45 @@ private slots:
         QCOMPARE(ui::applicationTitle(path), title);
     }
 
-    void sameIntervalDoesNotRestartTheTimer()
+    // The timer is armed for a moment of the clock; arming it again for the
+    // same moment, faster than it waits, must not keep it from firing.
+    void deadlineTimerFiresOnceAtItsMoment()
     {
-        ui::PeriodicTimer timer(nullptr, 200);
-        int ticks = 0;
-        connect(&timer, &ui::PeriodicTimer::tick, this, [&] { ++ticks; });
-        timer.setEnabled(true);
-        // Re-setting the same interval faster than the period must not keep it from firing.
-        QElapsedTimer clock;
-        clock.start();
-        while (ticks == 0 && clock.elapsed() < 5000) {
-            timer.setInterval(200);
+        runtime::SteadyClock clock;
+        ui::DeadlineTimer timer(nullptr, clock);
+        int fired = 0;
+        std::chrono::nanoseconds firedAt{};
+        connect(&timer, &ui::DeadlineTimer::timeout, this, [&] {
+            ++fired;
+            firedAt = clock.now();
+        });
+        const auto moment = clock.now() + std::chrono::milliseconds(200);
+        timer.armFor(moment);
+        QElapsedTimer wall;
+        wall.start();
+        while (fired == 0 && wall.elapsed() < 5000) {
+            timer.armFor(moment);
             QTest::qWait(20);
         }
-        QVERIFY(ticks > 0);
-        timer.setInterval(10);
-        QCOMPARE(timer.interval(), 10);
+        QCOMPARE(fired, 1);
+        QVERIFY(firedAt >= moment);  // never early
+        QVERIFY(!timer.armedFor());
+        QTest::qWait(300);
+        QCOMPARE(fired, 1);  // single shot
+    }
+
+    void disarmedTimerNeverFires()
+    {
+        runtime::SteadyClock clock;
+        ui::DeadlineTimer timer(nullptr, clock);
+        int fired = 0;
+        connect(&timer, &ui::DeadlineTimer::timeout, this, [&] { ++fired; });
+        timer.armFor(clock.now() + std::chrono::milliseconds(50));
+        QVERIFY(timer.armedFor());
+        timer.disarm();
+        QVERIFY(!timer.armedFor());
+        QTest::qWait(200);
+        QCOMPARE(fired, 0);
     }
 };
 

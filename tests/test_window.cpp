@@ -501,7 +501,6 @@ private slots:
             void MessageBeep(ui::Beep) override { throw std::runtime_error("Lautsprecher klemmt"); }
         } failing;
         TZahlomatF w(Services{&failing, nullptr, {}});
-        w.Timer1->setEnabled(false);
         w.show();
         QCoreApplication::processEvents();
         QTest::keyClick(w.newB, Qt::Key_Return);

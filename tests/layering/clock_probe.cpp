@@ -1,6 +1,6 @@
 // A file of the rules in clock/ that reaches for a widget: the rules' library
 // does not reach the widget layer, so it must not build.
-#include "clock/Clock.h"
+#include "clock/Schedule.h"
 #ifdef CROSS_THE_LAYER
 #include <QWidget>
 #endif
@@ -12,5 +12,5 @@ int main()
     if (widget)
         return 2;
 #endif
-    return uhr::nextTick(100000) == 1 ? 0 : 1;
+    return uhr::advance(100000, 1) == 1 ? 0 : 1;
 }

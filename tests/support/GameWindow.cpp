@@ -3,9 +3,9 @@
 #include <QTest>
 
 GameWindow::GameWindow(std::uint32_t seed)
-    : window(std::make_unique<TZahlomatF>(Services{&sound, &reporter, {}}))
+    : window(std::make_unique<TZahlomatF>(Services{&sound, &reporter, {}, &clock}))
 {
-    window->Timer1->setEnabled(false);
+    clock.advance(std::chrono::milliseconds(990));
     window->random.setSeed(seed);
     window->show();
     window->activateWindow();
@@ -16,8 +16,10 @@ GameWindow::GameWindow(std::uint32_t seed)
 
 void GameWindow::ticks(int n)
 {
-    for (int i = 0; i < n; ++i)
-        window->Timer1Timer(window->Timer1);
+    for (int i = 0; i < n; ++i) {
+        clock.advance(std::chrono::milliseconds(10));
+        emit window->Timer1->timeout();  // as the timer's wake-up: the due ticks, then the next one planned
+    }
 }
 
 void GameWindow::answer(const QString& text)

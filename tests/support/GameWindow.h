@@ -1,12 +1,13 @@
 #pragma once
 // Test doubles for the window's services, and a fixture that builds the
-// window offscreen with a seeded generator and the clock stopped, so that a
-// test drives every tick itself.
+// window offscreen with a seeded generator and a fake clock, so that a test
+// drives every tick itself.
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 #include "app/TZahlomatF.h"
+#include "support/FakeClock.h"
 
 class RecordingSound : public ui::Sound {
 public:
@@ -35,6 +36,8 @@ struct GameWindow {
         return found;
     }
 
+    // The clock moved on by n periods of 10 ms, and the ticks handled. The
+    // fixture starts 10 ms before the first tick, so ticks(1) is tick 1.
     void ticks(int n);
     // Types the answer and presses Enter in the answer field.
     void answer(const QString& text);
@@ -42,6 +45,7 @@ struct GameWindow {
     void enter();
     QWidget* focused() const { return window->focusWidget(); }
 
+    FakeClock clock;
     RecordingSound sound;
     RecordingReporter reporter;
     std::unique_ptr<TZahlomatF> window;
