@@ -22,5 +22,6 @@ cp "$work/photos/progressive.jpg" "$work/progressive/"
 QT_QPA_PLATFORM=xcb "$build/bench/bench_start" "$build/zahlomat" "$build/bench/bare_window" \
   "$work/small" "$work/big" "$work/progressive"
 
-echo "== clock under the real event loop (offscreen, about 35 s)"
-QT_QPA_PLATFORM=offscreen "$build/bench/bench_clock"
+echo "== the clock under the real event loop in real windows (Xvfb, about 3 minutes)"
+mkdir "$work/empty"
+(cd "$work/empty" && QT_QPA_PLATFORM=xcb "$build/bench/bench_clock" 2>/dev/null)
