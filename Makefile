@@ -1,10 +1,11 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # Two commands for a newcomer: "make run" and "make test".
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 WERROR ?= OFF
 
-.PHONY: setup build run test install bench fuzz check-sanitize clean
+.PHONY: setup build run test install deb bench fuzz check-sanitize clean
 
 setup:
 	@./scripts/setup.sh
@@ -24,6 +25,14 @@ test: build
 install: build
 	cmake --install $(BUILD)
 
+# The Debian package, built without the test stack, in build-deb/.
+deb: setup
+	@cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DZAHLOMAT_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack -G DEB
+	@ls build-deb/*.deb
+
 bench: build
 	./bench/run.sh $(BUILD)
 
@@ -39,4 +48,4 @@ check-sanitize: setup
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-fuzz build-sanitize
+	rm -rf $(BUILD) build-deb build-fuzz build-sanitize

@@ -1,13 +1,21 @@
-// Zahlomat: a German arithmetic trainer for children. Takes no arguments;
-// it reads its photos, titles and logos from the current folder.
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+// Zahlomat: a German arithmetic trainer for children. It reads its photos,
+// titles and logos from the current folder, or from the one given on the
+// command line or chosen in a dialog.
+#include "app/CommandLine.h"
 #include "app/TZahlomatF.h"
 #include "ui/Application.h"
 #include "ui/FontWarmUp.h"
 
 int main(int argc, char** argv)
 {
+    if (const auto exitCode = commandline::answerBeforeDisplay(argc, argv))
+        return *exitCode;
     const ui::FontWarmUp fonts;
     ui::Application application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zahlomat"));  // the app id a Wayland compositor sees
+    if (const auto exitCode = commandline::enterFolder(application.arguments()))
+        return *exitCode;
     TZahlomatF ZahlomatF;
     ZahlomatF.show();
     return application.exec();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The answer check: judges the typed answer, counts it and shows the verdict.
 #include "app/TZahlomatF.h"
 #include "exercise/Answer.h"

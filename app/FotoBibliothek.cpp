@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The photo library: the scan of the current folder at creation, and the
 // photo and the two logos loaded at activation.
 #include <cstdio>

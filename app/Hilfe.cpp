@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The help panel and the focus rules that let the whole game be played with Enter.
 #include "app/TZahlomatF.h"
 

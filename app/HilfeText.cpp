@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "app/HilfeText.h"
 
 // The help text, 87 lines: sixteen paragraphs on how to play, then the credits.

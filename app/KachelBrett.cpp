@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The 36 tiles over the photo: created at activation, uncovered by right
 // answers, covered again in maroon by wrong ones, decorated at random.
 #include "app/TZahlomatF.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The window as it stands when it is created: every control with its parent,
 // geometry, colours, font, caption and state. Controls are created in their
 // stacking order (a later sibling lies on top), labels before the windowed

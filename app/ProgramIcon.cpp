@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "app/ProgramIcon.h"
 
 #include <QPainter>
@@ -7,27 +8,61 @@
 
 using namespace ui::colors;
 
-QImage programIconImage()
+namespace {
+
+struct Shape {
+    QRect rect;  // on the 32 x 32 grid
+    QColor colour;
+};
+
+// A navy tile in a yellow frame, a red plus over a green equals sign.
+const std::array<Shape, 9> iconShapes = {{
+    {{0, 0, 32, 32}, clNavy},
+    {{0, 0, 32, 2}, clYellow},
+    {{0, 30, 32, 2}, clYellow},
+    {{0, 0, 2, 32}, clYellow},
+    {{30, 0, 2, 32}, clYellow},
+    {{7, 11, 18, 4}, clRed},
+    {{14, 4, 4, 18}, clRed},
+    {{7, 22, 18, 3}, clLime},
+    {{7, 27, 18, 2}, clLime},
+}};
+
+} // namespace
+
+QImage programIconImage(int pixels)
 {
-    // A navy tile in a yellow frame, a red plus over a green equals sign.
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(clNavy);
+    QImage image(pixels, pixels, QImage::Format_RGB32);
     QPainter painter(&image);
-    painter.fillRect(0, 0, 32, 2, clYellow);
-    painter.fillRect(0, 30, 32, 2, clYellow);
-    painter.fillRect(0, 0, 2, 32, clYellow);
-    painter.fillRect(30, 0, 2, 32, clYellow);
-    painter.fillRect(7, 11, 18, 4, clRed);
-    painter.fillRect(14, 4, 4, 18, clRed);
-    painter.fillRect(7, 22, 18, 3, clLime);
-    painter.fillRect(7, 27, 18, 2, clLime);
+    painter.scale(pixels / 32.0, pixels / 32.0);
+    for (const Shape& shape : iconShapes)
+        painter.fillRect(shape.rect, shape.colour);
     painter.end();
-    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    return image;
+}
+
+QByteArray programIconSvg()
+{
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<!-- Zahlomat's icon: a navy tile in a yellow frame, a red plus over a green equals sign. -->\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    for (const Shape& shape : iconShapes)
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+                   .arg(shape.rect.x())
+                   .arg(shape.rect.y())
+                   .arg(shape.rect.width())
+                   .arg(shape.rect.height())
+                   .arg(shape.colour.name())
+                   .toUtf8();
+    return svg + "</svg>\n";
 }
 
 QIcon programIcon()
 {
-    return QIcon(QPixmap::fromImage(programIconImage()));
+    QIcon drawn;
+    for (const int pixels : programIconSizes)
+        drawn.addPixmap(QPixmap::fromImage(programIconImage(pixels)));
+    return QIcon::fromTheme(QStringLiteral("zahlomat"), drawn);
 }
 
 QIcon helpGlyph()

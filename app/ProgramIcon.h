@@ -1,8 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Pictures the program draws itself: its icon and the help glyph of "Hilfe".
+// The icon is one list of shapes on a 32 x 32 grid, drawn at every size the
+// desktop asks for and written as SVG, so that all of them show one picture.
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include <array>
 
-QImage programIconImage(); // 32 x 32 in the 16 colours of the standard palette
+constexpr std::array<int, 8> programIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QImage programIconImage(int pixels);
+QByteArray programIconSvg();
+// The icon theme's "zahlomat" where one is installed, else the sizes drawn here.
 QIcon programIcon();
 QIcon helpGlyph();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // Names and descriptions for screen readers. The task, the verdict and the
 // counters speak their captions, so only the controls whose caption says
 // nothing (or says it in stars) get a fixed name. A screen reader speaks

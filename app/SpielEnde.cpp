@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The end of the game: the end panel, the OK sound, and the clock starts the finale.
 #include "app/TZahlomatF.h"
 

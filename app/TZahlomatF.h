@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The one window of Zahlomat. It holds every control and every handler; the
 // rules the handlers follow live below it as free functions and value types

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The clock: the ticks that have fallen due since the last event, each of
 // which counts, grows the star row, ends the time limit when the row is
 // full, and drives the finale. The program wakes only for a tick at which

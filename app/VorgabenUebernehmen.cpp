@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The settings intake at the first task: range, tempo and kinds of arithmetic.
 #include "app/TZahlomatF.h"
 #include "exercise/Settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // "neue Aufgabe": sets the next task and starts its time limit.
 #include "app/TZahlomatF.h"
 #include "exercise/Task.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The yardsticks for the start-up benchmark: a bare Qt Widgets window of the
 // game's size and place, navy, with nothing in it; with "--label" it also
 // shows one line of text, the least any window with text pays for its fonts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The clock under the real event loop, side by side in one run: CPU share
 // of one core and wake-ups a second of all the process's threads (voluntary
 // context switches) in the game's states, against the floor of a window
@@ -190,6 +191,7 @@ void printLoad(const char* name, const Load& load, const char* goal)
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     std::printf("CPU of one core and wake-ups a second of all threads, %d s each:\n", seconds);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The photo loader against a full decode of the same file, side by side in
 // one run, on generated 6000 x 4000 photos (baseline and progressive).
 //   bench_jpeg                     prints the time ratios

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // Start-up of the real program against a bare Qt window, side by side in one
 // run on the same X server: from starting the process until its window is
 // mapped and painted (a probe pixel shows the painted colour), median of

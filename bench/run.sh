@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # Prints the benchmark figures, each measured side by side in one run and
 # printed with its goal.
 #   bench/run.sh BUILD_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "board/PhotoAhead.h"
 
 namespace board {

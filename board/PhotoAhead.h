@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The photo that the activation is going to draw, decoded on a worker thread
 // while the window is still being built and shown. The activation draws the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "board/Photos.h"
 
 #include "runtime/Files.h"

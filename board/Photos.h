@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The photo library's rules: the table entry of a photo, and the name of the
 // title file that lies beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The tile board's rules: 36 tiles in 9 rows of 4, index = row * 4 + column;
 // the ten middle tiles lie behind the work panel and stay hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The clock's rules: the tick counter and when a star is due.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "clock/Finale.h"
 
 namespace uhr {

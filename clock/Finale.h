@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The finale's rules: 200 ticks after the end of the game the work panel
 // shrinks towards its centre, one step every 10 ticks, so that the whole

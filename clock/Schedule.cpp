@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "clock/Schedule.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // When the clock's ticks fall due in real time, and which of them can show
 // anything. The ticks lie on a grid of 10 ms periods, the first period

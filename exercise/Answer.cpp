@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Answer.h"
 
 #include "runtime/Numbers.h"

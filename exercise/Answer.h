@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The rules of the answer check: what counts as a typed number, and which
 // outcome a check has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Settings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The rules of the settings intake: text of a memo line to a setting, and the
 // summary of the chosen kinds of arithmetic that the tiles show.

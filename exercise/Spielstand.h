@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The game state: one instance for the life of the window, from the first
 // task to the end of the game. Nothing of it is saved.

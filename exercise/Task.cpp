@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Task.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The task generator's rules: the span that grows with the level, the
 // numbers of each kind of task, the task text and the pace of the stars.

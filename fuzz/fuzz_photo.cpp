@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // libFuzzer target for what the game reads from outside: a photo through the
 // JPEG loader, a logo through the BMP checks, and a title file's first line.
 #include <QByteArray>

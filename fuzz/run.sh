@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # Builds the fuzz target with clang, AddressSanitizer and UBSan, seeds it
 # with small valid files and runs it for a bounded time.
 #   fuzz/run.sh SECONDS

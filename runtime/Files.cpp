@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "runtime/Files.h"
 
 #include <dirent.h>

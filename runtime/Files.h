@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // File services of the run time. Names are the raw bytes the directory gave,
 // always relative to the current folder.

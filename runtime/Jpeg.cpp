@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // JPEG photos through the libjpeg API of libjpeg-turbo. Only the visible
 // top-left part is decoded: the scanlines are cropped and the decode stops
 // after the last visible row. Hostile files are bounded the way libjpeg-

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "runtime/MonotonicClock.h"
 
 namespace runtime {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Time that only goes forward, from an arbitrary start: what the game's
 // clock reads. The program uses the steady clock; a test passes a fake one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "runtime/Numbers.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Number services of the run time: rounding, and the conversions between
 // text and 32-bit integers that the settings and the answer check use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Loading pictures from files. The format follows the file name's extension;
 // a file that cannot be opened (missing, or not a regular file) fails apart

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "runtime/Random.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The run time's random generator: a 32-bit linear congruential generator,
 // seeded once from the clock at start-up; tests seed it to replay a game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "runtime/Windows1252.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Texts from outside (titles, file names) are single bytes in the Windows-1252
 // code page; this is the mapping between those bytes and Qt's strings.

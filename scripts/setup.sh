@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # Installs the Debian packages that building, running and testing Zahlomat need.
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
@@ -10,6 +11,9 @@ packages=(
   qt6-base-private-dev libfontconfig-dev
   xvfb xdotool time desktop-file-utils appstream
   dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+  man-db groff-base dpkg-dev lintian
+  qt6-wayland weston
+  pulseaudio pulseaudio-utils sox libcanberra-pulse
 )
 
 missing=()

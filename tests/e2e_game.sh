@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # The real program in a real X window, driven by keys alone, its answers seen
 # on screenshots. The program seeds its generator from the clock, so only
 # answers known without reading the task are given: "0" is wrong for every task.

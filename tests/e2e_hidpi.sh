@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # The real program on a screen scaled by 2 (QT_SCALE_FACTOR=2): the whole
 # fixed layout doubles, text is drawn at the screen's resolution rather than
 # enlarged, the tiles still cover the picture panel without gaps, and the

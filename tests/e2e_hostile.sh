@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # The real program started in folders whose files no camera writes, one case
 # per folder so that the hostile file is the photo it picks. In every case the
 # window must appear and play: a task, a wrong answer judged, the end by keys.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # The real program with an accessibility bus, as a screen reader meets it:
 # a session bus and an AT-SPI bus of its own, accessibility switched on, and
 # a listener that plays by the announced task (screen_reader.py).

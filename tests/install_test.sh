@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # A staged install (DESTDIR) holds the program, its menu entry, icons,
 # AppStream file and demo folder where the desktop looks for them, the menu
 # entry validates and starts in the demo folder, and the installed program

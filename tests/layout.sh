@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # Where the real-window tests look, in the window's own layout pixels
 # (X Y, or X Y W H), and the colours they expect there. Sourced.
 settings_pixel=(240 440)         # the orange settings panel, left of the task panel

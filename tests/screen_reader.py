@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 """Listens to the running game as a screen reader does, over AT-SPI, and
 plays by what it hears: it reads the task from the task label's name-change
 event, types the right answer, and expects the verdicts to be announced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // What a screen reader hears: the names and descriptions of the controls,
 // and the name-change events when the task, the verdict, the counters or the
 // photo's title change. An accessibility update handler listens in place of

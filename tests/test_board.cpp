@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The picture board's rules: the title file beside a photo and its first
 // line, the tiles' geometry, which tile a right answer uncovers and which a
 // wrong one covers again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The clock's and the finale's rules, as functions of the tick counter.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The rules of the exercises: span, numbers, task text, star pace, settings
 // conversion, the answer and the outcome of a check.
 #include <QTest>

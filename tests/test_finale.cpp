@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The clock driven tick by tick through the window: the star row and its
 // time limit, the finale's timeline, and a whole game played to its end.
 #include <QTest>

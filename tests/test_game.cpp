@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The exercises through the real window: the settings intake at the first
 // task, the task shown, the answer judged with its texts, colours, beeps,
 // counters and focus.

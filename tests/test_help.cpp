@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The help panel: shown and hidden by "Hilfe", by a click on it or on its
 // text, by a new task and by every check; where the focus goes after it;
 // and the help text itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The picture board in the window: the folder scanned at creation, the photo
 // and the logos loaded at activation, the 36 tiles uncovered and covered
 // again, and the decoration each random number gives a tile.

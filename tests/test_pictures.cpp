@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The run-time layer's pictures: the JPEG loader's crop against a full
 // decode, its colour models, hostile files, the BMP checks, and files that
 // cannot be opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // One whole game in a real X window, driven by the keyboard alone through the
 // X server (xdotool), with a seeded generator and the clock's ticks driven by
 // the test, and what it shows read off screenshots of the X screen: the

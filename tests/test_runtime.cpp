@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The run-time layer: rounding, the random generator, text to number,
 // Windows-1252, wildcards and the files that cannot be opened.
 #include <QDir>

@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The widget layer: the error box's text and the guard around handlers, the
-// application title, and the deadline timer.
+// application title, the deadline timer and the sounds' back-off.
 #include <QElapsedTimer>
 #include <QTest>
 #include <stdexcept>
 
 #include "ui/Application.h"
 #include "ui/ErrorBox.h"
+#include "ui/Sound.h"
 #include "ui/DeadlineTimer.h"
 
 class UiTest : public QObject {
@@ -93,6 +95,23 @@ private slots:
         QVERIFY(!timer.armedFor());
         QTest::qWait(300);
         QCOMPARE(fired, 1);  // single shot
+    }
+
+    // A sound that failed waits five seconds before it is tried again; the
+    // other sound is not muted by it.
+    void failedSoundWaitsFiveSeconds()
+    {
+        using std::chrono::milliseconds;
+        ui::SoundBackoff backoff;
+        QVERIFY(backoff.mayTry("dialog-error", milliseconds(0)));
+        backoff.failed("dialog-error", milliseconds(1000));
+        QVERIFY(!backoff.mayTry("dialog-error", milliseconds(1001)));
+        QVERIFY(!backoff.mayTry("dialog-error", milliseconds(5999)));
+        QVERIFY(backoff.mayTry("dialog-information", milliseconds(1001)));
+        QVERIFY(backoff.mayTry("dialog-error", milliseconds(6000)));
+        backoff.failed("dialog-error", milliseconds(6000));
+        QVERIFY(!backoff.mayTry("dialog-error", milliseconds(10999)));
+        QVERIFY(backoff.mayTry("dialog-error", milliseconds(11000)));
     }
 
     void disarmedTimerNeverFires()

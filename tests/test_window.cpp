@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // The window as it is created and activated: every control where the layout
 // puts it, with its colours, fonts and states; the tab chain; the focus rules
 // of the toolkit (Enter on buttons, ignored focus requests, the focus kept on a

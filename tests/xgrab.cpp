@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // Reads the X screen for the real-window tests:
 //   xgrab OUT.png             saves a screenshot
 //   xgrab X Y                 prints the red, green and blue of the pixel at X, Y

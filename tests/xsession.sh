@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # Helpers for the tests that drive the real program in a real X server.
 # Sourced; the caller sets $zahlomat and $xgrab. Sourcing makes $work, a
 # temporary folder that goes at exit together with whatever was started.

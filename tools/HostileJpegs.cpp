@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "tools/HostileJpegs.h"
 
 #include "tools/JpegWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Photo files that a folder may hold and no camera writes: cut off, random,
 // empty, thousands of scans, an absurd frame size. Shared by the unit tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "tools/JpegWriter.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Encodes pictures as JPEG files with libjpeg, for the demo folder, the test
 // fixtures and the benchmarks.

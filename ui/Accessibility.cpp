@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/Accessibility.h"
 
 #include <QAccessibleWidget>

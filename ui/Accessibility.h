@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // What screen readers hear. A caption is spoken with its line breaks as
 // spaces, and a label or panel reports each change of its caption as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The application object. Handlers catch their own failures (runGuarded);
 // notify() is the backstop for anything that still escapes an event.

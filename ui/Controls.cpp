@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/Controls.h"
 
 #include <QKeyEvent>

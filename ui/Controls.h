@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The controls of the window, thin over Qt's widgets, with the toolkit
 // behaviour the game relies on: captions where "\r" breaks the line and that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // A single-shot timer armed for a moment of the monotonic clock, or not at
 // all: the program sleeps until something is due. Arming it again for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/ErrorBox.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The standard error box for a failure that leaves an event handler. Every
 // handler runs through runGuarded(), so no exception ever leaves a Qt slot.

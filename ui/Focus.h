@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The focus rules of the toolkit. A focus request for a control that is
 // hidden or disabled, itself or through a parent, is ignored. And where Qt

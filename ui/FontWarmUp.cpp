@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/FontWarmUp.h"
 
 #include <fontconfig/fontconfig.h>

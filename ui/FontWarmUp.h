@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Reads the font configuration on a worker thread while the application
 // object connects to the display, so that the first text the window lays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Colours and fonts as the layout names them: the toolkit's named colours,
 // and fonts by face, character height in pixels, colour and style.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // A file of the rules in board/ that reaches for a widget: the rules' library
 // does not reach the widget layer, so it must not build.
 #include "board/Tiles.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
 # The build keeps the layers one way: every probe builds as it is, and fails
 # to build once it crosses into a layer its library does not reach, with the
 # error that says so.

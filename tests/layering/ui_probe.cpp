@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // A file of the widget layer that reaches for the window: the widget layer's
 // library does not reach app/, so it must not link.
 #include "ui/Application.h"

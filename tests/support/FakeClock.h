@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // A monotonic clock that moves only when the test moves it.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // A temporary folder that is the current folder while it lives, with the
 // photos, title files and logos a test puts into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "support/GameWindow.h"
 
 #include <QTest>

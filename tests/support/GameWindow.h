@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // Test doubles for the window's services, and a fixture that builds the
 // window offscreen with a seeded generator and a fake clock, so that a test

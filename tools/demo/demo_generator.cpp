@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // Builds the demo folder that "make run" starts the game in: landscape-like
 // photos of 960 x 600 pixels (encoded with libjpeg), their title files in
 // Windows-1252 with CR LF line ends, and the two logo bitmaps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
 // Fills a folder with what a child's photo folder may hold besides photos,
 // for the real-window tests: one case per folder, so that the game is sure
 // to pick the hostile file.

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace commandline {
+
+namespace {
+
+const QString chooseFolder = QStringLiteral("choose-folder");
+
+void describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Zahlomat: an arithmetic trainer for children. Every right answer uncovers a piece of a photo\n"
+        "from the folder the game plays in: its *.jpg photos, their *.txt titles and the logos\n"
+        "quox.bmp and quoxx.bmp. Without FOLDER that is the current folder."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({chooseFolder, QStringLiteral("Choose the folder of photos in a dialog first.")});
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder of photos to play with."),
+                                 QStringLiteral("[FOLDER]"));
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
+    return 1;
+}
+
+// Why the folder cannot be played in, or nothing.
+std::optional<QString> unusable(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info {};
+    if (stat(path.constData(), &info) != 0)
+        return QStringLiteral("cannot open the folder \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("\"%1\" is not a folder").arg(folder);
+    if (access(path.constData(), X_OK) != 0)
+        return QStringLiteral("cannot enter the folder \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> answerBeforeDisplay(int argc, char** argv)
+{
+    const QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
+    QCommandLineParser parser;
+    describe(parser);
+    // An option unknown here may be one of Qt's own; the application object
+    // takes those out, and the parse after it has the last word.
+    if (!parser.parse(core.arguments()))
+        return std::nullopt;
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return fail(QStringLiteral("only one FOLDER can be given (see --help)"));
+    if (folders.size() == 1)
+        if (const auto why = unusable(folders.front()))
+            return fail(*why);
+    return std::nullopt;
+}
+
+std::optional<int> enterFolder(const QStringList& arguments)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(arguments);  // Qt's usual message and exit code 1 for a wrong option
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return fail(QStringLiteral("only one FOLDER can be given (see --help)"));
+    QString folder = folders.value(0);
+    if (parser.isSet(chooseFolder)) {
+        const QString start = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
+        folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Ordner mit Fotos wählen"), start);
+        if (folder.isEmpty())
+            return 0;  // cancelled
+    }
+    if (folder.isEmpty())
+        return std::nullopt;
+    if (const auto why = unusable(folder))
+        return fail(*why);
+    if (chdir(QFile::encodeName(folder).constData()) != 0)
+        return fail(QStringLiteral("cannot enter the folder \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+    return std::nullopt;
+}
+
+} // namespace commandline

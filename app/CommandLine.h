@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+#pragma once
+// The command line: Qt's own options (-platform, -style ...), -h/--help,
+// -v/--version, --choose-folder and an optional FOLDER to play in. With no
+// argument the game reads the current folder, as it always did.
+//
+//   if (auto exit = commandline::answerBeforeDisplay(argc, argv)) return *exit;
+//   ui::Application application(argc, argv);   // takes Qt's own options out
+//   if (auto exit = commandline::enterFolder(application.arguments())) return *exit;
+#include <QStringList>
+#include <optional>
+
+namespace commandline {
+
+// Help, version and a folder that cannot be entered, answered without a
+// display; nothing when the program is to go on.
+std::optional<int> answerBeforeDisplay(int argc, char** argv);
+
+// Qt's usual message for a wrong option; the folder given, or chosen in the
+// desktop's folder dialog, becomes the current folder. Nothing when the
+// game is to start there.
+std::optional<int> enterFolder(const QStringList& arguments);
+
+} // namespace commandline
