@@ -25,10 +25,13 @@ test: build
 install: build
 	cmake --install $(BUILD)
 
-# The Debian package, built without the test stack, in build-deb/.
+# The Debian package, built without the test stack, with Debian's hardening
+# flags, in build-deb/.
 deb: setup
-	@cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DZAHLOMAT_WERROR=$(WERROR) >/dev/null
+	@DEB_BUILD_MAINT_OPTIONS=hardening=+all cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release \
+	  -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr -DZAHLOMAT_WERROR=$(WERROR) \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" >/dev/null
 	@cmake --build build-deb -j $(JOBS)
 	cd build-deb && cpack -G DEB
 	@ls build-deb/*.deb

@@ -11,7 +11,7 @@ packages=(
   qt6-base-private-dev libfontconfig-dev
   xvfb xdotool time desktop-file-utils appstream
   dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-  man-db groff-base dpkg-dev lintian
+  man-db groff-base dpkg-dev lintian file
   qt6-wayland weston
   pulseaudio pulseaudio-utils sox libcanberra-pulse
 )

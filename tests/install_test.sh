@@ -14,27 +14,39 @@ case_name="staged install"
 DESTDIR="$work/stage" cmake --install "$build" >"$work/install.log" || fail "cmake --install: $(cat "$work/install.log")"
 root="$work/stage$prefix"
 for f in bin/zahlomat share/applications/zahlomat.desktop share/metainfo/org.example.zahlomat.metainfo.xml \
-         share/icons/hicolor/32x32/apps/zahlomat.png share/icons/hicolor/scalable/apps/zahlomat.svg \
-         share/zahlomat/demo/quox.bmp share/zahlomat/demo/quoxx.bmp; do
+         share/icons/hicolor/scalable/apps/zahlomat.svg share/man/man1/zahlomat.1.gz \
+         share/doc/zahlomat/copyright share/zahlomat/demo/quox.bmp share/zahlomat/demo/quoxx.bmp; do
   [ -s "$root/$f" ] || fail "missing $f"
 done
 [ -x "$root/bin/zahlomat" ] || fail "bin/zahlomat is not executable"
 photos=$(find "$root/share/zahlomat/demo" -iname '*.jpg' | wc -l)
 [ "$photos" -eq 6 ] || fail "$photos demo photos installed, expected 6"
-# PNG width and height, big-endian, at bytes 16 to 23.
-size=$(od -An -tx1 -j16 -N8 "$root/share/icons/hicolor/32x32/apps/zahlomat.png" | tr -d ' \n')
-[ "$size" = 0000002000000020 ] || fail "the PNG icon is not 32 x 32 ($size)"
+for n in 16 22 24 32 48 64 128 256; do
+  png="$root/share/icons/hicolor/${n}x${n}/apps/zahlomat.png"
+  [ -s "$png" ] || fail "missing the ${n} px icon"
+  # PNG width and height, big-endian, at bytes 16 to 23.
+  size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3 * 256 + $4, $7 * 256 + $8}')
+  [ "$size" = "$n $n" ] || fail "the ${n} px icon is $size"
+done
+grep -q 'viewBox="0 0 32 32"' "$root/share/icons/hicolor/scalable/apps/zahlomat.svg" || fail "the SVG's view box"
+man --warnings -l "$root/share/man/man1/zahlomat.1.gz" >/dev/null 2>"$work/man.log" || fail "man: $(cat "$work/man.log")"
+[ ! -s "$work/man.log" ] || fail "man page warnings: $(cat "$work/man.log")"
+grep -q "^License: LicenseRef-Zahlomat" "$root/share/doc/zahlomat/copyright" || fail "the copyright file names no licence"
 echo "PASS: $case_name"
 
 case_name="menu entry"
 desktop="$root/share/applications/zahlomat.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx "Path=$prefix/share/zahlomat/demo" "$desktop" || fail "Path is not the installed demo folder: $(grep ^Path "$desktop")"
-grep -qx "Exec=zahlomat" "$desktop" || fail "Exec"
+program=$prefix/bin/zahlomat
+case $prefix in /usr | /usr/local) program=zahlomat ;; esac
+grep -qx "Exec=$program %f" "$desktop" || fail "Exec: $(grep ^Exec= "$desktop")"
+grep -qx "Actions=choose-folder;" "$desktop" || fail "Actions"
+grep -qx "Exec=$program --choose-folder" "$desktop" || fail "the action's Exec"
 grep -qx "Icon=zahlomat" "$desktop" || fail "Icon"
 grep -qx "Categories=Education;Math;" "$desktop" || fail "Categories"
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$root/share/metainfo/org.example.zahlomat.metainfo.xml" >"$work/appstream.log" \
+  appstreamcli validate --no-net --pedantic "$root/share/metainfo/org.example.zahlomat.metainfo.xml" >"$work/appstream.log" \
     || fail "appstreamcli: $(cat "$work/appstream.log")"
 fi
 echo "PASS: $case_name"
@@ -43,6 +55,20 @@ case_name="install to another prefix"
 cmake --install "$build" --prefix "$work/elsewhere" >"$work/install.log" || fail "cmake --install --prefix"
 grep -qx "Path=$work/elsewhere/share/zahlomat/demo" "$work/elsewhere/share/applications/zahlomat.desktop" \
   || fail "Path: $(grep ^Path "$work/elsewhere/share/applications/zahlomat.desktop")"
+echo "PASS: $case_name"
+
+# A bin folder on the default PATH is not spelt out; one with a blank is quoted.
+case_name="Exec on and off the default PATH"
+for p in /usr /usr/local "$work/with blank"; do
+  DESTDIR="$work/exec" cmake --install "$build" --prefix "$p" >"$work/install.log" || fail "cmake --install --prefix $p"
+  exec_line=$(grep -m1 "^Exec=" "$work/exec$p/share/applications/zahlomat.desktop")
+  case $p in
+    /usr | /usr/local) expected="Exec=zahlomat %f" ;;
+    *) expected="Exec=\"$p/bin/zahlomat\" %f" ;;
+  esac
+  [ "$exec_line" = "$expected" ] || fail "prefix $p: $exec_line"
+  desktop-file-validate "$work/exec$p/share/applications/zahlomat.desktop" || fail "desktop-file-validate, prefix $p"
+done
 echo "PASS: $case_name"
 
 start_xvfb

@@ -5,6 +5,7 @@ event, types the right answer, and expects the verdicts to be announced.
 Screenshots show the tile that the right answer uncovers and the wrong
 answer covers again in maroon.
   screen_reader.py XGRAB WINDOW_X WINDOW_Y"""
+import os
 import re
 import subprocess
 import sys
@@ -93,6 +94,7 @@ if not pump_until(lambda: count("0 0 255") < blue_before - 10000):
     fail("no tile uncovered on the screen")
 print(f"PASS: heard '{task}', answered {answer}, heard the right verdict, saw a tile uncovered")
 
+time.sleep(float(os.environ.get("ZAHLOMAT_PAUSE_BETWEEN", "0")))  # lets a recording tell the verdicts apart
 keys("Return")  # "neue Aufgabe"
 if not pump_until(lambda: last_heard("Aufgabe", task_pattern) != task and last_heard("Aufgabe", task_pattern)):
     fail("no second task announced")

@@ -7,7 +7,7 @@
 scale=${scale:-1}
 case_name=${case_name:-}
 work=$(mktemp -d)
-trap 'stop_all; rm -rf "$work"' EXIT
+trap 'stop_all; rm -rf "$work" ${ZAHLOMAT_BUS_RUNTIME:+"$ZAHLOMAT_BUS_RUNTIME"}' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
 
 # start_xvfb [WIDTHxHEIGHTxDEPTH]: a fresh X server at 96 dpi. Xvfb picks a
@@ -27,8 +27,25 @@ start_xvfb() {
   echo "Xvfb did not answer"; cat "$work/xvfb.log"; return 1
 }
 
+# enable_accessibility: switches AT-SPI on for the session bus (see
+# own_bus.sh); setting the status starts the AT-SPI bus through D-Bus activation.
+enable_accessibility() {
+  for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+      >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "the accessibility bus does not answer"
+}
+
+# Servers a test starts besides Xvfb and the program (a compositor, a sound
+# server, a recorder): added here, they are stopped with the rest.
+helpers=()
+
 stop_all() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
   if [ -n "${xvfb:-}" ]; then
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
@@ -45,12 +62,16 @@ fail() {
   exit 1
 }
 
-# start_app FOLDER [VAR=VALUE...]: starts the program in FOLDER and waits until
-# its window is mapped and painted; sets X and Y to the window's position.
+# start_app FOLDER [VAR=VALUE...] [ARG...]: starts the program in FOLDER with
+# those variables and arguments and waits until its window is mapped and
+# painted; sets X and Y to the window's position.
 start_app() {
-  local folder=$1 window=""
+  local folder=$1 window="" vars=() args=()
   shift
-  (cd "$folder" && exec env "$@" "$zahlomat") >"$work/app.log" 2>&1 &
+  for a in "$@"; do
+    case $a in *=*) vars+=("$a") ;; *) args+=("$a") ;; esac
+  done
+  (cd "$folder" && exec env "${vars[@]}" "$zahlomat" "${args[@]}") >"$work/app.log" 2>&1 &
   app=$!
   for _ in $(seq 150); do
     window=$(xdotool search --onlyvisible --name '^Zahlomat$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The command line of the real program: help and version without a display,
+# Qt's message for a wrong option, a folder given as argument or chosen in
+# the folder dialog (the game reads it: it names the missing files of that
+# folder, not of the one it was started in), and Qt's own options.
+#   e2e_command_line.sh ZAHLOMAT XGRAB DEMO_FOLDER
+set -euo pipefail
+zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
+source "$(dirname "$0")/xsession.sh"
+
+# A folder whose only "photo" cannot be opened: the game says so on stderr.
+mkdir -p "$work/start" "$work/own photos/ferien.jpg"
+cp "$demo"/* "$work/start/"
+
+case_name="--help and --version need no display"
+out=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" --help) || fail "--help: exit $?"
+grep -q "^Usage: .*zahlomat \[options\] \[FOLDER\]" <<<"$out" || fail "--help: $out"
+grep -q -- "--choose-folder" <<<"$out" || fail "--help names no --choose-folder"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" -v) || fail "-v: exit $?"
+[ "$out" = "zahlomat 1.3" ] || fail "-v printed: $out"
+echo "PASS: $case_name"
+
+case_name="wrong arguments"
+expect_refused() {  # EXPECTED-MESSAGE ARGS...: exit 1, the message on stderr, no window
+  local expected=$1 status=0
+  shift
+  (cd "$work/start" && exec "$zahlomat" "$@") >"$work/out.log" 2>"$work/err.log" || status=$?
+  [ "$status" -eq 1 ] || fail "$* ended with $status, expected 1"
+  grep -qF "$expected" "$work/err.log" || fail "$*: stderr was: $(cat "$work/err.log")"
+  [ ! -s "$work/out.log" ] || fail "$*: printed on stdout: $(cat "$work/out.log")"
+}
+expect_refused "folder \"$work/nowhere\": No such file or directory" "$work/nowhere"
+expect_refused "only one FOLDER" "$work/start" "$work/start"
+expect_refused "is not a folder" "$work/start/quox.bmp"
+start_xvfb
+expect_refused "Unknown option 'x'" -x
+expect_refused "Unknown option 'lost'" --lost
+xdotool search --name '^Zahlomat$' >/dev/null 2>&1 && fail "a window was shown"
+echo "PASS: $case_name"
+
+case_name="a folder given as argument"
+start_app "$work/start" "$work/own photos"
+answer_a_task_wrong
+end_by_keys
+grep -q "ferien.jpg nicht gefunden!" "$work/app.log" || fail "the game did not read the folder given"
+echo "PASS: $case_name"
+
+case_name="Qt's own options keep working"
+start_app "$work/start" -platform xcb -style fusion
+end_by_keys_from_new_task() { keys Tab Return; expect_exit; }
+end_by_keys_from_new_task
+grep -q "nicht gefunden" "$work/app.log" && fail "the start folder was not read: $(cat "$work/app.log")"
+echo "PASS: $case_name"
+
+# wait_window TITLE: the id of the first visible window of that title.
+wait_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended"
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window '$1'"
+  echo "$id"
+}
+
+case_name="a folder chosen in the dialog"
+(cd "$work/start" && exec "$zahlomat" --choose-folder) >"$work/app.log" 2>&1 &
+app=$!
+dialog=$(wait_window "Ordner mit Fotos")
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+keys ctrl+a
+xdotool type --delay 20 "$work/own photos"
+keys Return
+window=$(wait_window '^Zahlomat$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_pixel 3 3 "0 0 128" "the navy window"
+answer_a_task_wrong
+end_by_keys
+grep -q "ferien.jpg nicht gefunden!" "$work/app.log" || fail "the game did not read the folder chosen"
+echo "PASS: $case_name"
+
+case_name="the dialog cancelled"
+(cd "$work/start" && exec "$zahlomat" --choose-folder) >"$work/app.log" 2>&1 &
+app=$!
+dialog=$(wait_window "Ordner mit Fotos")
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+keys Escape
+expect_exit
+xdotool search --name '^Zahlomat$' >/dev/null 2>&1 && fail "the game started after Cancel"
+echo "PASS: $case_name"

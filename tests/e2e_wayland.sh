@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The real program as a native Wayland client of a real compositor (a
+# headless Weston): its window appears with the app id "zahlomat", one task
+# is played over AT-SPI (the headless compositor has no seat for keys), and
+# "Ende" ends it cleanly.
+#   e2e_wayland.sh ZAHLOMAT DEMO_FOLDER
+set -euo pipefail
+source "$(dirname "$0")/own_bus.sh"
+zahlomat=$(realpath "$1") demo=$(realpath "$2") xgrab=/bin/false
+source "$(dirname "$0")/xsession.sh"
+unset DISPLAY
+case_name="Wayland"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+socket=zahlomat-wayland
+weston --backend=headless-backend.so --use-pixman --socket="$socket" --idle-time=0 --width=1280 --height=1024 \
+  >"$work/weston.log" 2>&1 &
+helpers+=($!)
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: Weston did not start"; cat "$work/weston.log"; exit 1; }
+
+enable_accessibility
+mkdir "$work/fotos"
+cp "$demo"/* "$work/fotos/"
+(cd "$work/fotos" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client "$zahlomat") \
+  >"$work/app.log" 2>&1 &
+app=$!
+# The client's own record of its requests: the toplevel gets its app id and a buffer is attached.
+for _ in $(seq 100); do
+  grep -q 'xdg_toplevel@[0-9]*\.set_app_id("zahlomat")' "$work/app.log" && grep -q 'wl_surface@[0-9]*\.attach' "$work/app.log" && break
+  kill -0 "$app" 2>/dev/null || fail "the program ended at start"
+  sleep 0.1
+done
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("zahlomat")' "$work/app.log" || fail "no toplevel with the app id zahlomat"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Zahlomat")' "$work/app.log" || fail "the toplevel is not titled Zahlomat"
+grep -q 'wl_surface@[0-9]*\.attach' "$work/app.log" || fail "no buffer attached: the window never showed"
+echo "PASS: a native Wayland window, app id zahlomat"
+/usr/bin/python3 "$(dirname "$0")/atspi_player.py" || fail "see above"
+expect_exit
+echo "PASS: $case_name"
