@@ -162,6 +162,7 @@ void TZahlomatF::buildLayout()
     HilfeP = panel(ArbeitsP, "HilfeP", {24, 96, 497, 225}, clGreen);
     HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, hilfeText(), Qt::AlignLeft,
                   {Face::TimesNewRoman, 16, clYellow, Style::Bold});
+    HilfeM->setMaxLength(int(HilfeM->toPlainText().size()) + ui::Memo::defaultMaxLength);  // room to type in it
     HilfeM->setFrameStyle(QFrame::Box | QFrame::Plain);
     HilfeM->setLineWidth(1);
     HilfeM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
