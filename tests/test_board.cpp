@@ -2,8 +2,13 @@
 // The picture board's rules: the title file beside a photo and its first
 // line, the tiles' geometry, which tile a right answer uncovers and which a
 // wrong one covers again.
+#include <QFile>
+#include <QProcess>
 #include <QTest>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include "board/PhotoAhead.h"
 #include "board/Photos.h"
 #include "board/Tiles.h"
 #include "support/Folder.h"
@@ -157,6 +162,50 @@ private slots:
         QFETCH(QList<int>, hidden);
         QFETCH(int, covered);
         QCOMPARE(board::tileToCoverAgain(withHidden(boardAtCreation(), hidden)), covered);
+    }
+
+    // Where no thread can be started (here: no address space left for its
+    // stack), nothing is decoded ahead and the activation loads the photo.
+    // The probe runs in a fresh process, where no thread's stack lies ready for reuse.
+    void noThreadMeansNoPhotoAhead()
+    {
+        TempFolder folder;
+        folder.photo("a.jpg");
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZAHLOMAT_PROBE_WITHOUT_THREADS"), QStringLiteral("1"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+    }
+
+public:
+    // Before the application object and any thread: the probe of the test above.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet("ZAHLOMAT_PROBE_WITHOUT_THREADS"))
+            _exit(photoAheadWithoutThreads());
+    }
+
+private:
+    static int photoAheadWithoutThreads()
+    {
+        board::PhotoAhead ahead;
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 2;
+        long long sizeKb = 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:"))
+                sizeKb = line.mid(7).trimmed().split(' ').first().toLongLong();
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = rlim_t(sizeKb + 2048) * 1024;  // 2 MB more: no room for a thread's 8 MB stack
+        setrlimit(RLIMIT_AS, &limit);
+        ahead.start(1, "a.jpg", QSize(960, 660));
+        return ahead.take(1) ? 1 : 0;
     }
 };
 
