@@ -5,7 +5,11 @@
 //   xgrab X Y W H R G B       prints how many pixels of the rectangle have exactly that colour
 //   xgrab sharp X Y W H       prints how many 2 x 2 blocks of the rectangle, aligned to its corner,
 //                             are not of one colour: none when a picture was merely doubled in size
+//   xgrab cover X Y W H MS    covers the rectangle with a window of colour 1 254 3 for MS ms
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -13,9 +17,24 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+class Cover : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(1, 254, 3)); }
+};
+} // namespace
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 7 && std::strcmp(argv[1], "cover") == 0) {
+        Cover cover;
+        cover.setFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+        cover.setGeometry(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+        cover.show();
+        QTimer::singleShot(std::atoi(argv[6]), &app, &QGuiApplication::quit);
+        return app.exec();
+    }
     const bool sharp = argc == 6 && std::strcmp(argv[1], "sharp") == 0;
     if (argc != 2 && argc != 3 && argc != 8 && !sharp)
         return 2;
