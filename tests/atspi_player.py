@@ -5,49 +5,17 @@ the task from the task label's name-change event, writes the answer into
 the answer field through its editable text, presses "Check", expects the
 right verdict to be announced, and ends the game with "Ende".
   atspi_player.py"""
-import re
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-heard = []  # (description of the source, new name)
-
-
-def listen(event):
-    try:
-        heard.append((event.source.description, event.source.name))
-    except Exception:  # the source may be gone already
-        pass
-
-
-def pump_until(condition, seconds=10.0):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.02)
-    return None
+from hearing import answer_of, game, heard, last_task, pump_until, start_listening
 
 
 def fail(message):
     print("FAIL (AT-SPI player):", message)
     print("heard:", heard[-12:])
     sys.exit(1)
-
-
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and "zahlomat" in (app.name or "").lower():
-            return app
-    return None
 
 
 def control(app, role, name):
@@ -69,16 +37,13 @@ def press(button):
 app = pump_until(game)
 if not app:
     fail("the game is not on the accessibility bus")
-pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+start_listening()
 
-task_pattern = r"(\d+) ([+\-·:]) (\d+) ="
 press(control(app, pyatspi.ROLE_PUSH_BUTTON, "neue Aufgabe"))
-task = pump_until(lambda: next((n for d, n in reversed(heard) if d == "Aufgabe" and re.fullmatch(task_pattern, n or "")), None))
+task = pump_until(last_task)
 if not task:
     fail("no task announced")
-a, op, b = re.fullmatch(task_pattern, task).groups()
-a, b = int(a), int(b)
-answer = {"+": a + b, "-": a - b, "·": a * b, ":": a // b}[op]
+answer = answer_of(task)
 field = control(app, pyatspi.ROLE_TEXT, "Lösung")
 field.queryEditableText().setTextContents(str(answer))
 press(control(app, pyatspi.ROLE_PUSH_BUTTON, "Check"))

@@ -53,29 +53,22 @@ end_by_keys_from_new_task
 grep -q "nicht gefunden" "$work/app.log" && fail "the start folder was not read: $(cat "$work/app.log")"
 echo "PASS: $case_name"
 
-# wait_window TITLE: the id of the first visible window of that title.
-wait_window() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-    kill -0 "$app" 2>/dev/null || fail "the program ended"
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window '$1'"
-  echo "$id"
+# open_dialog: starts the program with --choose-folder and gives its folder dialog the keys.
+open_dialog() {
+  (cd "$work/start" && exec "$zahlomat" --choose-folder) >"$work/app.log" 2>&1 &
+  app=$!
+  wait_window "Ordner mit Fotos"
+  xdotool windowfocus --sync "$found_window"
+  sleep 0.3
 }
 
 case_name="a folder chosen in the dialog"
-(cd "$work/start" && exec "$zahlomat" --choose-folder) >"$work/app.log" 2>&1 &
-app=$!
-dialog=$(wait_window "Ordner mit Fotos")
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
+open_dialog
 keys ctrl+a
 xdotool type --delay 20 "$work/own photos"
 keys Return
-window=$(wait_window '^Zahlomat$')
-eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_window '^Zahlomat$'
+eval "$(xdotool getwindowgeometry --shell "$found_window")"
 wait_pixel 3 3 "0 0 128" "the navy window"
 answer_a_task_wrong
 end_by_keys
@@ -83,11 +76,7 @@ grep -q "ferien.jpg nicht gefunden!" "$work/app.log" || fail "the game did not r
 echo "PASS: $case_name"
 
 case_name="the dialog cancelled"
-(cd "$work/start" && exec "$zahlomat" --choose-folder) >"$work/app.log" 2>&1 &
-app=$!
-dialog=$(wait_window "Ordner mit Fotos")
-xdotool windowfocus --sync "$dialog"
-sleep 0.3
+open_dialog
 keys Escape
 expect_exit
 xdotool search --name '^Zahlomat$' >/dev/null 2>&1 && fail "the game started after Cancel"

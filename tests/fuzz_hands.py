@@ -13,21 +13,18 @@ on a run that reaches neither a task nor the finale.
   fuzz_hands.py ZAHLOMAT XGRAB FOLDER SECONDS SEED"""
 import os
 import random
-import re
 import signal
 import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+from hearing import answer_of, heard, last_task, pump, pump_until, start_listening
 
 zahlomat, xgrab, folder = sys.argv[1], sys.argv[2], sys.argv[3]
 seconds, seed = float(sys.argv[4]), int(sys.argv[5])
 rng = random.Random(seed)
 log_path = os.path.join(folder, "..", "fuzz-app.log")
 
-TASK = re.compile(r"(\d+) ([+\-·:]) (\d+) =")
 FINALE_PIXEL = (240, 440)  # inside the end panel, red once the game has ended
 COVER = "1 254 3"
 
@@ -36,31 +33,7 @@ stats = {"runs": 0, "tasks": 0, "finales": 0, "actions": 0, "restarts after a cl
 recent = []  # the last actions, for the report
 
 
-def listen(event):
-    try:
-        heard.append((event.source.description, event.source.name))
-    except Exception:  # the source may be gone already
-        pass
-
-
-pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def pump_until(condition, limit=5.0):
-    end = time.monotonic() + limit
-    while time.monotonic() < end:
-        pump()
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.01)
-    return None
+start_listening()
 
 
 class Failure(Exception):
@@ -120,15 +93,9 @@ class Game:
             fail(f"the program ended with {code}" + (f" (signal {-code})" if code < 0 else ""))
         return True
 
-    def heard_task(self):
-        for description, name in reversed(heard):
-            if description == "Aufgabe" and name and TASK.fullmatch(name):
-                return name
-        return None
-
     def note_phases(self):
         pump()
-        task = self.heard_task()
+        task = last_task()
         if task and task != self.task:
             self.task = task
             self.reached_task = True
@@ -260,17 +227,16 @@ def start_task(game):
     have gone); Escape first closes a popup that would swallow the click."""
     for _ in range(3):
         subprocess.run(["xdotool", "key", "Escape", "mousemove", str(game.x + 287), str(game.y + 492), "click", "1"])
-        if pump_until(game.heard_task, 2.0):
+        if pump_until(last_task, 2.0):
             break
     game.note_phases()
 
 
 def answer_right(game):
-    task = pump_until(game.heard_task, 3.0)
+    task = pump_until(last_task, 3.0)
     if not task:
         return False
-    a, op, b = TASK.fullmatch(task).groups()
-    answer = {"+": int(a) + int(b), "-": int(a) - int(b), "·": int(a) * int(b), ":": int(a) // int(b)}[op]
+    answer = answer_of(task)
     subprocess.run(["xdotool", "key", "ctrl+a", "BackSpace"])
     subprocess.run(["xdotool", "type", "--delay", "10", str(answer)])
     subprocess.run(["xdotool", "key", "Return"])  # judged: "neue Aufgabe" has the focus again

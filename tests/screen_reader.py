@@ -6,49 +6,19 @@ Screenshots show the tile that the right answer uncovers and the wrong
 answer covers again in maroon.
   screen_reader.py XGRAB WINDOW_X WINDOW_Y"""
 import os
-import re
 import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+from hearing import answer_of, game, heard, last_heard, last_task, pump_until, start_listening
 
 xgrab, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-heard = []  # (description of the source, new name)
-
-
-def listen(event):
-    try:
-        heard.append((event.source.description, event.source.name))
-    except Exception:  # the source may be gone already
-        pass
-
-
-def pump_until(condition, seconds=10.0):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.02)
-    return None
 
 
 def fail(message):
     print("FAIL (screen reader):", message)
     print("heard:", heard[-12:])
     sys.exit(1)
-
-
-def last_heard(description, pattern):
-    for source, name in reversed(heard):
-        if source == description and re.fullmatch(pattern, name or ""):
-            return name
-    return None
 
 
 def keys(*names):
@@ -62,28 +32,16 @@ def count(rgb):
     return int(out)
 
 
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and "zahlomat" in (app.name or "").lower():
-            return app
-    return None
-
-
 if not pump_until(game):
     fail("the game is not on the accessibility bus")
-pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+start_listening()
 
-task_pattern = r"(\d+) ([+\-·:]) (\d+) ="
 blue_before = count("0 0 255")
 keys("Return")
-task = pump_until(lambda: last_heard("Aufgabe", task_pattern))
+task = pump_until(last_task)
 if not task:
     fail("no task announced")
-a, op, b = re.fullmatch(task_pattern, task).groups()
-a, b = int(a), int(b)
-answer = {"+": a + b, "-": a - b, "·": a * b, ":": a // b}[op]
+answer = answer_of(task)
 subprocess.run(["xdotool", "type", "--delay", "40", str(answer)], check=True)
 keys("Return")
 if not pump_until(lambda: last_heard("Rückmeldung", r"Jawohl, diese Lösung ist richtig!")):
@@ -96,7 +54,7 @@ print(f"PASS: heard '{task}', answered {answer}, heard the right verdict, saw a 
 
 time.sleep(float(os.environ.get("ZAHLOMAT_PAUSE_BETWEEN", "0")))  # lets a recording tell the verdicts apart
 keys("Return")  # "neue Aufgabe"
-if not pump_until(lambda: last_heard("Aufgabe", task_pattern) != task and last_heard("Aufgabe", task_pattern)):
+if not pump_until(lambda: last_task() != task and last_task()):
     fail("no second task announced")
 subprocess.run(["xdotool", "type", "--delay", "40", "0"], check=True)
 keys("Return")

@@ -16,6 +16,15 @@
 
 using namespace ui::colors;
 
+namespace {
+QTestEventList press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTestEventList keys;
+    keys.addKeyClick(key, modifiers);
+    return keys;
+}
+} // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -260,11 +269,6 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<int>("clicks");
-        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-            QTestEventList keys;
-            keys.addKeyClick(key, modifiers);
-            return keys;
-        };
         for (const char* button : {"EndeB", "newB", "HilfeBB"}) {
             QTest::addRow("%s Return", button) << button << press(Qt::Key_Return) << 1;
             QTest::addRow("%s keypad Enter", button) << button << press(Qt::Key_Enter, Qt::KeypadModifier) << 1;
@@ -302,11 +306,6 @@ private slots:
     {
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<int>("checks");
-        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-            QTestEventList keys;
-            keys.addKeyClick(key, modifiers);
-            return keys;
-        };
         QTest::newRow("Return") << press(Qt::Key_Return) << 1;
         QTest::newRow("keypad Enter") << press(Qt::Key_Enter, Qt::KeypadModifier) << 1;
         QTest::newRow("Shift+Return") << press(Qt::Key_Return, Qt::ShiftModifier) << 1;

@@ -62,24 +62,31 @@ fail() {
   exit 1
 }
 
+# wait_window TITLE: waits up to 15 s for a visible window of that title
+# while the program runs; sets $found_window to its id.
+wait_window() {
+  found_window=""
+  for _ in $(seq 150); do
+    found_window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$found_window" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended before its window '$1' showed"
+    sleep 0.1
+  done
+  [ -n "$found_window" ] || fail "no window '$1'"
+}
+
 # start_app FOLDER [VAR=VALUE...] [ARG...]: starts the program in FOLDER with
 # those variables and arguments and waits until its window is mapped and
 # painted; sets X and Y to the window's position.
 start_app() {
-  local folder=$1 window="" vars=() args=()
+  local folder=$1 vars=() args=()
   shift
   for a in "$@"; do
     case $a in *=*) vars+=("$a") ;; *) args+=("$a") ;; esac
   done
   (cd "$folder" && exec env "${vars[@]}" "$zahlomat" "${args[@]}") >"$work/app.log" 2>&1 &
   app=$!
-  for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name '^Zahlomat$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    kill -0 "$app" 2>/dev/null || fail "the program ended at start"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window 'Zahlomat'"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  wait_window '^Zahlomat$'
+  eval "$(xdotool getwindowgeometry --shell "$found_window")"
   wait_pixel 3 3 "0 0 128" "the navy window"
 }
 

@@ -1,0 +1,66 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+"""What the AT-SPI players of the tests share: a listener that records every
+accessible-name change the game announces, the main loop pumped until a
+condition holds, the game found on the accessibility bus, and the arithmetic
+of an announced task."""
+import re
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TASK = re.compile(r"(\d+) ([+\-·:]) (\d+) =")
+heard = []  # (description of the source, new name)
+
+
+def _listen(event):
+    try:
+        heard.append((event.source.description, event.source.name))
+    except Exception:  # the source may be gone already
+        pass
+
+
+def start_listening():
+    pyatspi.Registry.registerEventListener(_listen, "object:property-change:accessible-name")
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def pump_until(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.01)
+    return None
+
+
+def last_heard(description, pattern):
+    for source, name in reversed(heard):
+        if source == description and re.fullmatch(pattern, name or ""):
+            return name
+    return None
+
+
+def last_task():
+    return last_heard("Aufgabe", TASK.pattern)
+
+
+def answer_of(task):
+    a, op, b = TASK.fullmatch(task).groups()
+    return {"+": int(a) + int(b), "-": int(a) - int(b), "·": int(a) * int(b), ":": int(a) // int(b)}[op]
+
+
+def game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and "zahlomat" in (app.name or "").lower():
+            return app
+    return None
