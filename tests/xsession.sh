@@ -56,7 +56,8 @@ stop_all() {
 fail() {
   echo "FAIL ($case_name): $*"
   "$xgrab" "$work/failed.png" 2>/dev/null && echo "screenshot: $work/failed.png (kept)"
-  [ -f "$work/app.log" ] && sed 's/^/  app: /' "$work/app.log" | head -20
+  # The program's last words, without the Wayland protocol trace.
+  [ -f "$work/app.log" ] && grep -av '^\[ *[0-9.]*\]' "$work/app.log" | tail -30 | sed 's/^/  app: /'
   trap - EXIT
   stop_all
   exit 1
