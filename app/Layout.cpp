@@ -3,6 +3,7 @@
 // geometry, colours, font, caption and state. Controls are created in their
 // stacking order (a later sibling lies on top), labels before the windowed
 // controls that share their parent, so that labels lie below them.
+#include <QApplication>
 #include <QGroupBox>
 #include <optional>
 
@@ -145,10 +146,11 @@ void TZahlomatF::buildLayout()
     TempoL = label(VorgabenP, "TempoL", {20, 136, 77, 33}, QStringLiteral("Tempo:"));
     RechenartenGB = place(new QGroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB",
                           {248, 24, 225, 177});
-    RechenartCB1 = checkBox(RechenartenGB, "RechenartCB1", {16, 40, 185, 17}, QStringLiteral("+ (Addition)"));
-    RechenartCB2 = checkBox(RechenartenGB, "RechenartCB2", {16, 72, 185, 17}, QStringLiteral("- (Subtraktion)"));
-    RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 104, 185, 17}, QStringLiteral("(Multiplikation)"));
-    RechenartCB4 = checkBox(RechenartenGB, "RechenartCB4", {16, 136, 185, 17}, QStringLiteral(": (Division)"));
+    // 25 px high, not the design's 17, around the same centres: 21 px type with its descenders and brackets.
+    RechenartCB1 = checkBox(RechenartenGB, "RechenartCB1", {16, 36, 185, 25}, QStringLiteral("+ (Addition)"));
+    RechenartCB2 = checkBox(RechenartenGB, "RechenartCB2", {16, 68, 185, 25}, QStringLiteral("- (Subtraktion)"));
+    RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 100, 185, 25}, QStringLiteral("(Multiplikation)"));
+    RechenartCB4 = checkBox(RechenartenGB, "RechenartCB4", {16, 132, 185, 25}, QStringLiteral(": (Division)"));
     const FontSpec memoFont{Face::Arial, 48, clRed};
     MaxM = memo(VorgabenP, "MaxM", {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
     UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200), "UpDown1", {185, 56, 25, 57});
@@ -167,8 +169,12 @@ void TZahlomatF::buildLayout()
     HilfeM->setLineWidth(1);
     HilfeM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
+        // Only the text is yellow: the frame and the scroll bar's arrows keep
+        // the system's colours, which yellow would make vanish.
         QPalette palette = HilfeM->palette();
         palette.setColor(QPalette::Base, clGreen);
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(role, QApplication::palette().color(role));
         HilfeM->setPalette(palette);
     }
     HilfeP->hide();

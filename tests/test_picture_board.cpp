@@ -3,6 +3,8 @@
 // and the logos loaded at activation, the 36 tiles uncovered and covered
 // again, and the decoration each random number gives a tile.
 #include <QDir>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QTest>
 #include <future>
 #include <sys/stat.h>
@@ -36,6 +38,24 @@ private slots:
         GameWindow f;
         QCOMPARE(f->FotoAnzahl, 1);
         QCOMPARE(f->Fotos[1].Titel, title);
+    }
+
+    // Each demo title fits the finale's title panel whole, and keeps letters
+    // beyond ASCII so that the Windows-1252 path is played.
+    void demoTitlesFitTheTitlePanel()
+    {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral(ZAHLOMAT_DEMO_DIR)));
+        GameWindow f;
+        QDir::setCurrent(before);
+        QCOMPARE(f->FotoAnzahl, 6);
+        const QFontMetrics metrics(f->jpgTitelP->font());
+        for (int i = 1; i <= f->FotoAnzahl; ++i) {
+            const QString& title = f->Fotos[i].Titel;
+            QVERIFY2(metrics.horizontalAdvance(title) <= f->jpgTitelP->contentsRect().width(), qPrintable(title));
+            QVERIFY2(std::any_of(title.begin(), title.end(), [](QChar c) { return c.unicode() > 127; }),
+                     qPrintable(title));
+        }
     }
 
     void scanTakesEveryMatchingEntry()

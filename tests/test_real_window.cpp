@@ -8,6 +8,8 @@
 // has the focus: that Enter must not end the program.
 #include <QProcess>
 #include <QScreen>
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "board/Tiles.h"
@@ -72,6 +74,53 @@ void round(GameWindow& f, Answer answer)
 class RealWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The kinds of arithmetic as the screen shows them: a dark check mark on
+    // the white box, and the whole caption inside the control, no descender
+    // or bracket cut off at its bottom edge.
+    void kindsAreLegible()
+    {
+        TempFolder folder;
+        GameWindow f;
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        for (ui::CheckBox* box : {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4}) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.state |= QStyle::State_On;
+            const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const QPoint corner = box->mapToGlobal(QPoint(0, 0));
+            const auto count = [&](QRect area, auto&& test) {
+                const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                int n = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        n += test(shot.pixelColor(corner + QPoint(x, y)));
+                return n;
+            };
+            const auto dark = [](QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; };
+            const auto yellow = [](QColor c) { return c.red() > 180 && c.green() > 180 && c.blue() < 110; };
+            QTRY_VERIFY2(count(mark.adjusted(2, 2, -2, -2), dark) >= 6, qPrintable(box->text() + " has no dark mark"));
+            QCOMPARE(count(mark.adjusted(2, 2, -2, -2), yellow), 0);
+            // The caption's ink on the screen against the same caption drawn with room to spare.
+            QImage free(400, 80, QImage::Format_RGB32);
+            free.fill(ui::colors::orange);
+            {
+                QPainter painter(&free);
+                painter.setFont(box->font());
+                painter.setPen(ui::colors::clYellow);
+                painter.drawText(10, 50, box->text());
+            }
+            int freeInk = 0;
+            for (int y = 0; y < free.height(); ++y)
+                for (int x = 0; x < free.width(); ++x)
+                    freeInk += yellow(free.pixelColor(x, y));
+            QTRY_VERIFY2(count(box->rect(), yellow) * 1000 >= freeInk * 985,
+                         qPrintable(QStringLiteral("%1: %2 of %3 pixels of ink shown")
+                                        .arg(box->text())
+                                        .arg(count(box->rect(), yellow))
+                                        .arg(freeInk)));
+        }
+    }
+
     void wholeGameByKeyboard()
     {
         TempFolder folder;

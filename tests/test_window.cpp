@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -111,13 +112,13 @@ private slots:
         QTest::newRow("UpDown2") << "UpDown2"
                                  << "VorgabenP" << QRect(185, 136, 25, 57) << true << true;
         QTest::newRow("RechenartCB1") << "RechenartCB1"
-                                      << "RechenartenGB" << QRect(16, 40, 185, 17) << true << true;
+                                      << "RechenartenGB" << QRect(16, 36, 185, 25) << true << true;
         QTest::newRow("RechenartCB2") << "RechenartCB2"
-                                      << "RechenartenGB" << QRect(16, 72, 185, 17) << true << true;
+                                      << "RechenartenGB" << QRect(16, 68, 185, 25) << true << true;
         QTest::newRow("RechenartCB3") << "RechenartCB3"
-                                      << "RechenartenGB" << QRect(16, 104, 185, 17) << true << true;
+                                      << "RechenartenGB" << QRect(16, 100, 185, 25) << true << true;
         QTest::newRow("RechenartCB4") << "RechenartCB4"
-                                      << "RechenartenGB" << QRect(16, 136, 185, 17) << true << true;
+                                      << "RechenartenGB" << QRect(16, 132, 185, 25) << true << true;
         QTest::newRow("HilfeM") << "HilfeM"
                                 << "HilfeP" << QRect(8, 8, 481, 209) << true << true;
         QTest::newRow("Titel2L") << "Titel2L"
@@ -198,7 +199,9 @@ private slots:
         if (!family.isEmpty())
             QCOMPARE(font.family(), family);
         QCOMPARE(c->font().pixelSize(), pixels);
-        QCOMPARE(ui::fontColor(c), ink);
+        // A memo writes in its text colour; its frame keeps the system's.
+        const bool memo = qobject_cast<QPlainTextEdit*>(c);
+        QCOMPARE(memo ? c->palette().color(QPalette::Text) : ui::fontColor(c), ink);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.italic(), italic);
     }
@@ -420,6 +423,25 @@ private slots:
         QTest::keyClick(f->RechenartCB4, Qt::Key_Space);
         QVERIFY(!f->RechenartCB4->isChecked());
         QCOMPARE(f.focused(), f->newB);
+    }
+
+    // A click anywhere on a kind's row toggles it, not only on its box and caption.
+    void clickAnywhereOnTheRowTogglesTheKind_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("the box") << QPoint(8, 12);
+        QTest::newRow("the caption") << QPoint(60, 12);
+        QTest::newRow("the right end of the row") << QPoint(180, 12);
+        QTest::newRow("the bottom row of pixels") << QPoint(150, 24);
+    }
+    void clickAnywhereOnTheRowTogglesTheKind()
+    {
+        QFETCH(QPoint, at);
+        GameWindow f;
+        QTest::mouseClick(f->RechenartCB4, Qt::LeftButton, {}, at);
+        QVERIFY(!f->RechenartCB4->isChecked());
+        QTest::mouseClick(f->RechenartCB4, Qt::LeftButton, {}, at);
+        QVERIFY(f->RechenartCB4->isChecked());
     }
 
     void spinnerStepsWithinItsRange_data()

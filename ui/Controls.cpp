@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/Controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -105,6 +106,15 @@ void PushButton::keyPressEvent(QKeyEvent* event)
 CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
+    QPalette own = palette();
+    own.setColor(QPalette::Text, QApplication::palette().color(QPalette::Text));
+    own.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    setPalette(own);
+}
+
+bool CheckBox::hitButton(const QPoint& position) const
+{
+    return rect().contains(position);
 }
 
 namespace {

@@ -62,10 +62,15 @@ protected:
 // Enter without Shift, Ctrl or Alt; the keypad's Enter counts like Return.
 bool isPlainEnter(const QKeyEvent* event);
 
+// The caption takes the parent's font colour, the check mark the system's
+// text colour on its white box; a click anywhere on the control toggles it.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& position) const override;
 };
 
 // The single-line edit field; keyDown carries the virtual key code (Enter is 13).

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // Builds the demo folder that "make run" starts the game in: landscape-like
 // photos of 960 x 600 pixels (encoded with libjpeg), their title files in
-// Windows-1252 with CR LF line ends, and the two logo bitmaps.
+// Windows-1252 with CR LF line ends, and the two logo bitmaps. Each title
+// fits the finale's title panel whole, with characters beyond ASCII.
 //   demo_generator FOLDER
 #include <QDir>
 #include <QGuiApplication>
@@ -27,17 +28,17 @@ struct Landscape {
 };
 
 const Landscape landscapes[] = {
-    {"Morgen am Ribbachsee.jpg", "Morgen am Ribbachsee – Blick über´s Wasser", QColor(40, 70, 160),
+    {"Morgen am Ribbachsee.jpg", "Über´m Ribbachsee", QColor(40, 70, 160),
      QColor(250, 190, 120), QColor(255, 230, 150), QColor(90, 110, 140), QColor(40, 90, 50), QColor(60, 100, 170)},
-    {"Haldenauer Höhe.jpg", "Haldenauer Höhe im Spätsommer", QColor(30, 110, 220), QColor(170, 210, 250),
+    {"Haldenauer Höhe.jpg", "Haldenauer Höhe", QColor(30, 110, 220), QColor(170, 210, 250),
      QColor(255, 255, 220), QColor(110, 150, 90), QColor(70, 120, 40), QColor(0, 0, 0, 0)},
-    {"ABENDROT.JPG", "Abendrot über der Brücke „Alte Mühle“", QColor(60, 20, 90), QColor(250, 110, 60),
+    {"ABENDROT.JPG", "„Mühle“ im Abendrot", QColor(60, 20, 90), QColor(250, 110, 60),
      QColor(255, 200, 80), QColor(80, 40, 70), QColor(40, 20, 40), QColor(120, 50, 80)},
-    {"Winter.Jpg", "Wintertag am Gänsebach", QColor(150, 170, 200), QColor(230, 235, 245), QColor(255, 250, 235),
+    {"Winter.Jpg", "Gänsebach – Winter", QColor(150, 170, 200), QColor(230, 235, 245), QColor(255, 250, 235),
      QColor(200, 210, 225), QColor(240, 245, 250), QColor(120, 140, 170)},
-    {"Weinberg.jpg", "Weinberge bei Ribbach • Herbst", QColor(20, 90, 200), QColor(200, 225, 240),
+    {"Weinberg.jpg", "Weinberge • Herbst", QColor(20, 90, 200), QColor(200, 225, 240),
      QColor(255, 245, 200), QColor(150, 120, 70), QColor(130, 80, 30), QColor(0, 0, 0, 0)},
-    {"Nacht.jpg", "Sternennacht über Haldenau", QColor(5, 5, 30), QColor(30, 40, 90), QColor(240, 240, 210),
+    {"Nacht.jpg", "Nacht – Haldenau", QColor(5, 5, 30), QColor(30, 40, 90), QColor(240, 240, 210),
      QColor(20, 25, 50), QColor(10, 15, 25), QColor(20, 30, 70)},
 };
 
