@@ -83,6 +83,17 @@ QRgb cmykToRgb(const JSAMPLE* p, bool inverted)
     return qRgb(c * k / 255, m * k / 255, y * k / 255);
 }
 
+// The crop's rows are wider than what shows; the picture shows the left
+// part of them, in the same memory.
+QImage narrowed(const QImage& image, int width)
+{
+    if (image.width() == width)
+        return image;
+    auto* rows = new QImage(image);
+    return QImage(rows->constBits(), width, rows->height(), rows->bytesPerLine(), QImage::Format_RGB32,
+                  [](void* keeper) { delete static_cast<QImage*>(keeper); }, rows);
+}
+
 struct Decoder {
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
@@ -124,8 +135,9 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
                     .arg(cinfo.image_height)};
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    const bool gray = cinfo.jpeg_color_space == JCS_GRAYSCALE;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : gray ? JCS_GRAYSCALE : JCS_EXT_RGBX;
+    // Colour and grey photos decode straight into the picture's rows: libjpeg
+    // writes the bytes of Qt's RGB32 (blue, green, red, pad) itself.
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_start_decompress(&cinfo);
 
     // Crop one iMCU wider than what shows: smooth upsampling would change
@@ -139,27 +151,28 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
     }
     const int shownWidth = std::min(int(cinfo.output_width), visible.width());
     const int shownHeight = std::min(int(cinfo.output_height), visible.height());
-    image = QImage(shownWidth, shownHeight, QImage::Format_RGB32);
+    image = QImage(cmyk ? shownWidth : int(cinfo.output_width), shownHeight, QImage::Format_RGB32);
     if (image.isNull()) {
         jpeg_abort_decompress(&cinfo);
         return {LoadStatus::Failed, QImage(), QStringLiteral("out of memory")};
     }
-    row.resize(std::size_t(cinfo.output_width) * std::size_t(cinfo.output_components));
+    if (cmyk)
+        row.resize(std::size_t(cinfo.output_width) * std::size_t(cinfo.output_components));
     const bool inverted = cinfo.saw_Adobe_marker;
     while (int(cinfo.output_scanline) < shownHeight) {
         const int y = int(cinfo.output_scanline);
-        JSAMPROW rows[1] = {row.data()};
+        JSAMPROW rows[1] = {cmyk ? row.data() : image.scanLine(y)};
         if (jpeg_read_scanlines(&cinfo, rows, 1) != 1)
             break;
+        if (!cmyk)
+            continue;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < shownWidth; ++x) {
-            const JSAMPLE* p = row.data() + std::size_t(x) * std::size_t(cinfo.output_components);
-            out[x] = cmyk ? cmykToRgb(p, inverted) : gray ? qRgb(p[0], p[0], p[0]) : qRgb(p[0], p[1], p[2]);
-        }
+        for (int x = 0; x < shownWidth; ++x)
+            out[x] = cmykToRgb(row.data() + std::size_t(x) * 4, inverted);
     }
     // Nothing below the visible rows is ever needed.
     jpeg_abort_decompress(&cinfo);
-    return {LoadStatus::Loaded, image, QString()};
+    return {LoadStatus::Loaded, narrowed(image, shownWidth), QString()};
 }
 
 } // namespace
