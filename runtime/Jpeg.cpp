@@ -3,8 +3,10 @@
 // top-left part is decoded: the scanlines are cropped and the decode stops
 // after the last visible row. Hostile files are bounded the way libjpeg-
 // turbo's own tools bound them: errors end in a longjmp, not exit(); memory
-// is capped; a progressive file stops after 100 scans.
+// is capped at what the process may still use; a progressive file stops
+// after 100 scans.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -15,14 +17,16 @@
 
 #include <jpeglib.h>
 
+#include "runtime/MemoryRoom.h"
 #include "runtime/Pictures.h"
 
 namespace runtime {
 
 namespace {
 
-constexpr long kMemoryLimit = 256L * 1024 * 1024;
 constexpr int kMaxScans = 100;
+// What the rest of the program keeps for itself when a photo decodes.
+constexpr std::int64_t kReserve = 48LL * 1024 * 1024;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -55,10 +59,10 @@ void checkScans(j_common_ptr cinfo)
 
 // A multi-scan file is entropy-decoded whole into coefficient buffers of
 // 64 two-byte coefficients per block; estimate them before anything is allocated.
-bool fitsMemoryLimit(const jpeg_decompress_struct& cinfo)
+double coefficientBytes(const jpeg_decompress_struct& cinfo)
 {
     if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&cinfo)))
-        return true;
+        return 0;
     double bytes = 0;
     for (int c = 0; c < cinfo.num_components; ++c) {
         const jpeg_component_info& comp = cinfo.comp_info[c];
@@ -70,7 +74,18 @@ bool fitsMemoryLimit(const jpeg_decompress_struct& cinfo)
             + comp.v_samp_factor;
         bytes += blocksWide * blocksHigh * DCTSIZE2 * sizeof(JCOEF);
     }
-    return bytes < double(kMemoryLimit);
+    return bytes;
+}
+
+// What a decode may allocate: the memory the process may still use, less a
+// reserve, and 1 GiB at most: a real photo needs far less (100 megapixels of
+// a progressive 4:2:0 photo need 300 MB), and a crafted header that claims
+// more (65000 x 65000 pixels, 12 GB) would keep the machine busy for long.
+std::int64_t decodingRoom()
+{
+    constexpr std::int64_t most = 1LL << 30;
+    const std::int64_t room = memoryRoom(readMemory()).value_or(most + kReserve);
+    return std::clamp<std::int64_t>(room - kReserve, 16LL * 1024 * 1024, most);
 }
 
 QRgb cmykToRgb(const JSAMPLE* p, bool inverted)
@@ -105,7 +120,7 @@ struct Decoder {
         errors.pub.error_exit = errorExit;
         errors.pub.output_message = silentMessage;
         jpeg_create_decompress(&cinfo);
-        cinfo.mem->max_memory_to_use = kMemoryLimit;
+        cinfo.mem->max_memory_to_use = long(std::min<std::int64_t>(decodingRoom(), LONG_MAX));
         scans.pub.progress_monitor = checkScans;
         scans.errors = &errors;
         cinfo.progress = &scans.pub;
@@ -127,12 +142,14 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
     }
     setSource(&cinfo);
     jpeg_read_header(&cinfo, TRUE);
-    if (!fitsMemoryLimit(cinfo)) {
+    if (const double needed = coefficientBytes(cinfo); needed >= double(cinfo.mem->max_memory_to_use)) {
         jpeg_abort_decompress(&cinfo);
         return {LoadStatus::Failed, QImage(),
-                QStringLiteral("%1 x %2 pixels need more memory than allowed")
+                QStringLiteral("a progressive photo of %1 x %2 pixels needs %3 MB to decode, %4 MB of memory are left")
                     .arg(cinfo.image_width)
-                    .arg(cinfo.image_height)};
+                    .arg(cinfo.image_height)
+                    .arg(qint64(needed / 1048576))
+                    .arg(qint64(cinfo.mem->max_memory_to_use / 1048576))};
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     // Colour and grey photos decode straight into the picture's rows: libjpeg

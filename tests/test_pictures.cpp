@@ -96,6 +96,20 @@ private slots:
         }
     }
 
+    // 48 megapixels at 4:4:4, progressive: 288 MB of coefficients, above the
+    // 256 MB that once was the cap, and within what this machine has.
+    void largeProgressivePhotoLoadsWhereItFits()
+    {
+        QImage photo(8000, 6000, QImage::Format_RGB32);
+        photo.fill(QColor(20, 120, 220));
+        const QByteArray data = tools::encodeJpeg(photo, {true, tools::JpegColours::Rgb, 75, true});
+        photo = QImage();
+        const runtime::LoadedPicture loaded = runtime::decodeJpeg(data, visible);
+        QVERIFY2(loaded.status == runtime::LoadStatus::Loaded, qPrintable(loaded.error));
+        QCOMPARE(loaded.image.size(), QSize(960, 660));
+        QVERIFY(coloursClose(loaded.image.pixelColor(959, 659), QColor(20, 120, 220), 3));
+    }
+
     void bitmapsAreCheckedAgainstTheirHeader_data()
     {
         QTest::addColumn<QByteArray>("data");

@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include "runtime/Files.h"
+#include "runtime/MemoryRoom.h"
 #include "runtime/Numbers.h"
 #include "runtime/Random.h"
 #include "runtime/Windows1252.h"
 #include "support/Folder.h"
+
+Q_DECLARE_METATYPE(runtime::MemoryReadings)
 
 class RuntimeTest : public QObject {
     Q_OBJECT
@@ -155,6 +158,38 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(bool, matches);
         QCOMPARE(runtime::wildcardMatch("*.jpg", name), matches);
+    }
+
+    // The room for a decode is the least of what the machine, the control
+    // group and the address-space limit leave.
+    void memoryRoomIsTheLeastLimit_data()
+    {
+        QTest::addColumn<runtime::MemoryReadings>("readings");
+        QTest::addColumn<qint64>("room");  // -1: nothing says
+        const std::int64_t mb = 1 << 20;
+        QTest::newRow("the machine only") << runtime::MemoryReadings{8000 * mb, {}, {}, {}, 300 * mb} << qint64(8000 * mb);
+        QTest::newRow("a control group") << runtime::MemoryReadings{8000 * mb, 1024 * mb, 600 * mb, {}, 300 * mb}
+                                         << qint64(424 * mb);
+        QTest::newRow("an address-space limit") << runtime::MemoryReadings{8000 * mb, {}, {}, 400 * mb, 250 * mb}
+                                                << qint64(150 * mb);
+        QTest::newRow("all three, the group least")
+            << runtime::MemoryReadings{900 * mb, 1000 * mb, 950 * mb, 2000 * mb, 250 * mb} << qint64(50 * mb);
+        QTest::newRow("over the limit already") << runtime::MemoryReadings{8000 * mb, {}, {}, 200 * mb, 250 * mb}
+                                                << qint64(0);
+        QTest::newRow("nothing known") << runtime::MemoryReadings{} << qint64(-1);
+    }
+    void memoryRoomIsTheLeastLimit()
+    {
+        QFETCH(runtime::MemoryReadings, readings);
+        QFETCH(qint64, room);
+        QCOMPARE(runtime::memoryRoom(readings).value_or(-1), room);
+    }
+
+    void thisProcessHasReadings()
+    {
+        const runtime::MemoryReadings here = runtime::readMemory();
+        QVERIFY(here.available && *here.available > 0);
+        QVERIFY(here.addressUsed && *here.addressUsed > 0);
     }
 
     void onlyRegularFilesCanBeOpened()

@@ -27,6 +27,9 @@ QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
                                                                 : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, options.quality, TRUE);
+    if (options.fullChroma)
+        for (int c = 0; c < cinfo.num_components; ++c)
+            cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
     if (options.progressive)
         jpeg_simple_progression(&cinfo);
     // With CMYK input libjpeg writes an Adobe marker and stores the inks inverted.

@@ -13,6 +13,7 @@ struct JpegOptions {
     bool progressive = false;
     JpegColours colours = JpegColours::Rgb;
     int quality = 88;
+    bool fullChroma = false;  // 4:4:4 instead of 4:2:0
 };
 
 QByteArray encodeJpeg(const QImage& image, const JpegOptions& options = {});
