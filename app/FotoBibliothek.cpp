@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The photo library: the scan of the current folder at creation, and the
-// photo and the two logos loaded at activation.
+// photo and the two logos loaded at activation. The photo is opened at once,
+// so that a missing file is told at once, and decoded in the background: the
+// first frame never waits for it, and whatever needs it on the screen (the
+// first uncovered tile, the finale) takes it first.
 #include <cstdio>
+#include <unistd.h>
 
 #include <QFile>
+#include <QMetaObject>
 
 #include "app/TZahlomatF.h"
 #include "runtime/Files.h"
@@ -21,12 +26,19 @@ void TZahlomatF::FotosSuchen()
         Fotos[FotoAnzahl].Titel = board::readTitle(board::TitelDateiName(*name));
     }
     // Foresee the activation's draw on a copy of the generator and decode that
-    // photo on a worker while the window is built and shown.
+    // photo while the window is built and shown.
     if (FotoAnzahl > 0) {
         runtime::Random preview = random;
         const int nr = preview(FotoAnzahl) + 1;
-        photoAhead_.start(nr, Fotos[nr].Name, jpg->size());
+        decodePhoto(nr);
     }
+}
+
+void TZahlomatF::decodePhoto(int nr)
+{
+    photoAhead_.start(nr, Fotos[nr].Name, jpg->size(), [this] {
+        QMetaObject::invokeMethod(this, [this] { guarded([this] { showPhoto(); }); }, Qt::QueuedConnection);
+    });
 }
 
 QImage TZahlomatF::pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name)
@@ -53,14 +65,40 @@ void TZahlomatF::loadPhoto()
         return;
     FotoNr = random(FotoAnzahl) + 1;
     const QByteArray& name = Fotos[FotoNr].Name;
-    const std::optional<runtime::LoadedPicture> ahead = photoAhead_.take(FotoNr);
-    const QImage photo = pictureOrMessage(ahead ? *ahead : runtime::loadPicture(name, jpg->size()), name);
+    const int fd = runtime::openRegularFile(name);
+    if (fd < 0) {
+        pictureOrMessage({runtime::LoadStatus::CannotOpen, QImage(), QString()}, name);
+        photoAhead_.take();  // the photo foreseen is not needed
+        return;
+    }
+    shownFile_ = runtime::identityOf(fd);
+    ::close(fd);
+    photoPending_ = true;
+    if (photoAhead_.nr() != FotoNr)
+        decodePhoto(FotoNr);
+}
+
+void TZahlomatF::showPhoto()
+{
+    if (!photoPending_)
+        return;
+    const QByteArray& name = Fotos[FotoNr].Name;
+    std::optional<board::DecodedPhoto> decoded = photoAhead_.take();
+    // Decoded from a file other than the one the activation opened: the file
+    // was replaced meanwhile, and shows as it is now.
+    if (!decoded || decoded->file != shownFile_)
+        decoded = board::DecodedPhoto{runtime::loadPicture(name, jpg->size()), {}};
+    photoPending_ = false;
+    const QImage photo = pictureOrMessage(decoded->picture, name);
     if (!photo.isNull())
         jpg->setPicture(photo);
 }
 
 void TZahlomatF::loadLogos()
 {
+    if (logosLoaded_)
+        return;
+    logosLoaded_ = true;
     Bild2 = pictureOrMessage(runtime::loadBitmap("quoxx.bmp"), "quoxx.bmp");
     Bild1 = pictureOrMessage(runtime::loadBitmap("quox.bmp"), "quox.bmp");
 }

@@ -56,6 +56,7 @@ int TZahlomatF::ZufallsKachel()
 void TZahlomatF::KachelWechsel(bool Erfolg)
 {
     if (Erfolg) {
+        showPhoto();  // no tile is uncovered onto a photo still decoding
         if (KachelnZaehlen() > 0)
             Kacheln[ZufallsKachel()]->hide();
         else

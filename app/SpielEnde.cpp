@@ -4,6 +4,7 @@
 
 void TZahlomatF::SpielEnde()
 {
+    showPhoto();  // the finale shows it whole
     newB->setEnabled(false);
     SchlussP->show();
     sound_->MessageBeep(ui::Beep::MB_OK);

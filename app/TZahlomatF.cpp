@@ -108,8 +108,15 @@ void TZahlomatF::FormActivate(QObject*)
     versionsL->setCaption(QStringLiteral("v 1.3"));
     RechenartCB3->setText(QStringLiteral("· ") + RechenartCB3->text());
     loadPhoto();
-    loadLogos();
     KachelnAnlegen();
+}
+
+void TZahlomatF::paintEvent(QPaintEvent* event)
+{
+    ui::Form::paintEvent(event);
+    // The logos show on no tile before the first task: they load after the first frame.
+    if (activated_ && !logosLoaded_)
+        QTimer::singleShot(0, this, [this] { guarded([this] { loadLogos(); }); });
 }
 
 void TZahlomatF::EndeBClick(QObject*)

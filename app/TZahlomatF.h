@@ -123,6 +123,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildLayout();
@@ -132,7 +133,9 @@ private:
     void tickSteps(QObject* Sender);
     uhr::Due due() const;
     void planNextTick();
+    void decodePhoto(int nr);
     void loadPhoto();
+    void showPhoto();
     void loadLogos();
     void finaleStep();
     QImage pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name);
@@ -148,5 +151,8 @@ private:
     ui::Sound* sound_ = nullptr;
     ui::ErrorReporter* reporter_ = nullptr;
     bool activated_ = false;
+    bool photoPending_ = false;  // drawn and opened, not yet shown
+    std::optional<runtime::FileIdentity> shownFile_;
+    bool logosLoaded_ = false;
     board::PhotoAhead photoAhead_;
 };

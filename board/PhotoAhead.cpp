@@ -1,44 +1,94 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "board/PhotoAhead.h"
 
-#include <system_error>
+#include <QThreadPool>
+#include <condition_variable>
+#include <mutex>
 
 namespace board {
+
+// One decode, shared by the worker and the one who takes it: whoever claims
+// it first does the work, so a worker that never starts keeps nobody waiting.
+struct PhotoAhead::Decode {
+    QByteArray name;
+    QSize visible;
+    DecodeHooks hooks;
+    std::mutex mutex;
+    std::condition_variable finishedChanged;
+    bool claimed = false;
+    bool finished = false;
+    DecodedPhoto photo;
+
+    bool claim()
+    {
+        const std::lock_guard lock(mutex);
+        return !std::exchange(claimed, true);
+    }
+
+    void run()
+    {
+        if (hooks.before)
+            hooks.before();
+        DecodedPhoto decoded;
+        decoded.picture = runtime::loadPicture(name, visible, &decoded.file);
+        {
+            const std::lock_guard lock(mutex);
+            photo = std::move(decoded);
+            finished = true;
+        }
+        finishedChanged.notify_all();
+        if (hooks.after)
+            hooks.after();
+    }
+
+    void waitUntilFinished()
+    {
+        std::unique_lock lock(mutex);
+        finishedChanged.wait(lock, [this] { return finished; });
+    }
+};
 
 PhotoAhead::PhotoAhead(DecodeHooks hooks)
     : hooks_(std::move(hooks))
 {
 }
 
-void PhotoAhead::start(int nr, const QByteArray& name, QSize visible)
+PhotoAhead::~PhotoAhead()
 {
-    nr_ = nr;
-    name_ = name;
-    try {
-        result_ = std::async(std::launch::async, [name, visible, hooks = hooks_] {
-            if (hooks.before)
-                hooks.before();
-            Result r;
-            r.picture = runtime::loadPicture(name, visible, &r.file);
-            if (hooks.after)
-                hooks.after();
-            return r;
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had (an address-space or process limit): nothing is
-        // decoded ahead, and the activation loads the photo itself.
-        result_ = {};
-    }
+    // A decode under way uses files and memory of this process: let it end.
+    if (decode_ && !decode_->claim())
+        decode_->waitUntilFinished();
 }
 
-std::optional<runtime::LoadedPicture> PhotoAhead::take(int nr)
+void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::function<void()> done)
 {
-    if (!result_.valid())
+    if (decode_ && !decode_->claim())
+        decode_->waitUntilFinished();
+    nr_ = nr;
+    decode_ = std::make_shared<Decode>();
+    decode_->name = name;
+    decode_->visible = visible;
+    decode_->hooks = hooks_;
+    QThreadPool::globalInstance()->start([decode = decode_, done = std::move(done)] {
+        if (!decode->claim())
+            return;
+        decode->run();
+        if (done)
+            done();
+    });
+}
+
+std::optional<DecodedPhoto> PhotoAhead::take()
+{
+    if (!decode_)
         return std::nullopt;
-    Result r = result_.get(); // also ends the worker when nr was not foreseen
-    if (nr != nr_ || !r.file || r.file != runtime::identityOf(name_))
-        return std::nullopt;
-    return r.picture;
+    const std::shared_ptr<Decode> decode = std::exchange(decode_, nullptr);
+    if (decode->claim())
+        decode->run();
+    else
+        decode->waitUntilFinished();
+    const std::lock_guard lock(decode->mutex);
+    return std::move(decode->photo);
 }
 
 } // namespace board

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The photo that the activation is going to draw, decoded on a worker thread
-// while the window is still being built and shown. The activation draws the
-// photo as before; when it draws the one foreseen and the file is still the
-// one that was read, it takes the decoded picture (waiting for it if need
-// be), otherwise it loads the photo on the spot.
+// The photo decoded in the background, so that nothing waits for it before
+// it can show: the decode runs on the shared thread pool, and whoever needs
+// the picture takes it, waiting for the worker, or decoding it on the spot
+// when no worker has begun (no thread to be had). The creation starts it for
+// the photo the activation is going to draw; the activation starts it anew
+// for another.
 #include <QByteArray>
 #include <QSize>
 #include <functional>
-#include <future>
+#include <memory>
 #include <optional>
 
 #include "runtime/Files.h"
@@ -16,30 +17,37 @@
 
 namespace board {
 
-// Called on the worker around the decode; a test holds the worker back with
-// `before` or learns with `after` that the file has been read.
+// Called on the decoding thread around the decode; a test holds the decode
+// back with `before` or learns with `after` that it is done.
 struct DecodeHooks {
     std::function<void()> before;
     std::function<void()> after;
 };
 
+struct DecodedPhoto {
+    runtime::LoadedPicture picture;
+    std::optional<runtime::FileIdentity> file;  // the file as it was read
+};
+
 class PhotoAhead {
 public:
     explicit PhotoAhead(DecodeHooks hooks = {});
-    void start(int nr, const QByteArray& name, QSize visible);
-    // The picture decoded ahead for nr, once; nothing for any other number
-    // or when the file has changed since.
-    std::optional<runtime::LoadedPicture> take(int nr);
+    ~PhotoAhead();
+    PhotoAhead(const PhotoAhead&) = delete;
+    PhotoAhead& operator=(const PhotoAhead&) = delete;
+
+    // `done` runs on the worker once a worker has decoded it.
+    void start(int nr, const QByteArray& name, QSize visible, std::function<void()> done = {});
+    // The photo being decoded or decoded, 0 for none.
+    int nr() const { return nr_; }
+    // The decoded photo, once; waits for the worker or decodes here.
+    std::optional<DecodedPhoto> take();
 
 private:
-    struct Result {
-        runtime::LoadedPicture picture;
-        std::optional<runtime::FileIdentity> file;
-    };
+    struct Decode;
     DecodeHooks hooks_;
     int nr_ = 0;
-    QByteArray name_;
-    std::future<Result> result_;
+    std::shared_ptr<Decode> decode_;
 };
 
 } // namespace board

@@ -165,9 +165,10 @@ private slots:
     }
 
     // Where no thread can be started (here: no address space left for its
-    // stack), nothing is decoded ahead and the activation loads the photo.
-    // The probe runs in a fresh process, where no thread's stack lies ready for reuse.
-    void noThreadMeansNoPhotoAhead()
+    // stack), the photo is decoded where it is wanted, and nobody waits for
+    // a worker that never comes. The probe runs in a fresh process, where no
+    // thread's stack lies ready for reuse.
+    void noThreadMeansTheDecodeIsDoneWhereItIsWanted()
     {
         TempFolder folder;
         folder.photo("a.jpg");
@@ -205,7 +206,8 @@ private:
         limit.rlim_cur = rlim_t(sizeKb + 2048) * 1024;  // 2 MB more: no room for a thread's 8 MB stack
         setrlimit(RLIMIT_AS, &limit);
         ahead.start(1, "a.jpg", QSize(960, 660));
-        return ahead.take(1) ? 1 : 0;
+        const std::optional<board::DecodedPhoto> photo = ahead.take();
+        return photo && photo->picture.status == runtime::LoadStatus::Loaded && photo->picture.image.width() == 64 ? 0 : 1;
     }
 };
 

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <QTest>
-#include <future>
+#include <QThread>
+#include <atomic>
+#include <thread>
 #include <sys/stat.h>
 
 #include "support/Folder.h"
@@ -115,6 +117,7 @@ private slots:
         folder.photo("bild.jpg", 1200, 800);
         folder.logos();
         GameWindow f;
+        f.waitForPhoto();
         QCOMPARE(f->FotoNr, 1);
         QCOMPARE(f->jpg->picture().size(), QSize(960, 660));
         QCOMPARE(f->Bild1.size(), QSize(120, 40));
@@ -135,7 +138,9 @@ private slots:
         QCOMPARE(w.FotoNr, 1);
         QVERIFY(w.jpg->picture().isNull());
         QCOMPARE(w.Fotos[1].Titel, QStringLiteral("Titel bleibt"));
-        QCOMPARE(w.KorrekturL->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
+        // Told at once, at the activation; the logos' messages follow after the first frame.
+        QCOMPARE(w.KorrekturL->caption(), QStringLiteral("weg.jpg nicht gefunden!"));
+        QTRY_COMPARE(w.KorrekturL->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
     }
 
     // The photo is decoded ahead while the window is built; whatever the
@@ -162,11 +167,11 @@ private slots:
         TempFolder folder;
         folder.photo("a.jpg", 64, 48, QColor(200, 30, 30));
         folder.photo("b.jpg", 64, 48, QColor(30, 30, 200));
-        std::promise<void> read;
+        std::atomic<int> decoded{0};
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound, &reporter, {{}, [&read] { read.set_value(); }}});
-        read.get_future().wait(); // the worker has read the photo it foresaw
+        TZahlomatF w(Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        QVERIFY(QTest::qWaitFor([&] { return decoded == 1; }, 10000)); // the photo foreseen has been read
         if (replaced) {
             for (const char* name : {"a.jpg", "b.jpg"}) {
                 folder.photo("new.jpg", 64, 48, Qt::green);
@@ -177,11 +182,42 @@ private slots:
         w.show();
         QCoreApplication::processEvents();
         QCOMPARE(w.FotoNr, fotoNr);
+        w.KachelWechsel(true); // the first uncovered tile takes the photo
+        w.KachelWechsel(true);  // the first uncovered tile takes the photo
         const QColor shown = replaced         ? QColor(Qt::green)
             : w.Fotos[fotoNr].Name == "a.jpg" ? QColor(200, 30, 30)
                                               : QColor(30, 30, 200);
         const QColor pixel = w.jpg->picture().pixelColor(32, 24);
         QVERIFY2(coloursClose(pixel, shown, 7), qPrintable(pixel.name()));
+    }
+
+    // Nothing waits for the decode before the first frame; the first tile
+    // uncovered takes the photo first, however slow its decode.
+    void firstUncoveredTileShowsTheSlowPhoto()
+    {
+        TempFolder folder;
+        folder.photo("langsam.jpg", 64, 48, QColor(200, 30, 30));
+        folder.logos();
+        std::atomic<bool> held{true};
+        RecordingSound sound;
+        RecordingReporter reporter;
+        TZahlomatF w(Services{&sound, &reporter, {[&held] {
+                                                       while (held)
+                                                           QThread::msleep(5);
+                                                   },
+                                                   {}}});
+        w.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(w.Kacheln[0]);               // activated, the tiles shown
+        QVERIFY(w.jpg->picture().isNull());  // the decode is still held back
+        std::thread release([&held] {
+            QThread::msleep(300);
+            held = false;
+        });
+        w.KachelWechsel(true);
+        release.join();
+        QVERIFY(coloursClose(w.jpg->picture().pixelColor(32, 24), QColor(200, 30, 30), 7));
     }
 
     void tilesAfterCreation()

@@ -4,15 +4,25 @@
 #include <QTest>
 
 GameWindow::GameWindow(std::uint32_t seed)
-    : window(std::make_unique<TZahlomatF>(Services{&sound, &reporter, {}, &clock}))
+    : window(std::make_unique<TZahlomatF>(Services{&sound, &reporter, {{}, [this] { ++decoded; }}, &clock}))
 {
     clock.advance(std::chrono::milliseconds(990));
     window->random.setSeed(seed);
     window->show();
     window->activateWindow();
-    QCoreApplication::processEvents();
+    // The activation, the first paint, and the logos after it.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
     if (!window->Kacheln[0])
         qFatal("the window was not activated");
+}
+
+void GameWindow::waitForPhoto()
+{
+    if (!QTest::qWaitFor([this] { return decoded > 0; }, 10000))
+        qFatal("the photo was never decoded");
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }
 
 void GameWindow::ticks(int n)

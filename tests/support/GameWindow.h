@@ -4,6 +4,7 @@
 // window offscreen with a seeded generator and a fake clock, so that a test
 // drives every tick itself.
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct GameWindow {
 
     // The clock moved on by n periods of 10 ms, and the ticks handled. The
     // fixture starts 10 ms before the first tick, so ticks(1) is tick 1.
+    // Waits until the photo's decode has ended and its picture reached the window.
+    void waitForPhoto();
+
     void ticks(int n);
     // Types the answer and presses Enter in the answer field.
     void answer(const QString& text);
@@ -46,6 +50,7 @@ struct GameWindow {
     void enter();
     QWidget* focused() const { return window->focusWidget(); }
 
+    std::atomic<int> decoded{0};
     FakeClock clock;
     RecordingSound sound;
     RecordingReporter reporter;
