@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // libFuzzer target for what the game reads from outside: a photo through the
-// JPEG loader, a logo through the BMP checks, and a title file's first line.
+// JPEG loader, its EXIF data, a logo through the BMP checks, and a title
+// file's first line.
 #include <QByteArray>
 #include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include "board/Photos.h"
+#include "runtime/Exif.h"
 #include "runtime/Pictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -16,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (photo.status == runtime::LoadStatus::Loaded && (photo.image.width() > 960 || photo.image.height() > 660))
         __builtin_trap();
     runtime::decodeBitmap(bytes);
+    const int orientation = runtime::exifOrientation(data, size);
+    if (orientation < 1 || orientation > 8)
+        __builtin_trap();
 
     static const int title = memfd_create("title", 0);
     if (title >= 0 && ftruncate(title, 0) == 0 && pwrite(title, data, size, 0) == ssize_t(size)) {

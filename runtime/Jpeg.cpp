@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// JPEG photos through the libjpeg API of libjpeg-turbo. Only the visible
-// top-left part is decoded: the scanlines are cropped and the decode stops
-// after the last visible row. Hostile files are bounded the way libjpeg-
+// JPEG photos through the libjpeg API of libjpeg-turbo, stood upright as
+// their EXIF orientation says. Only the part that shows is decoded: the
+// scanlines are cropped, the rows above it skipped, and the decode stops
+// after its last row. Hostile files are bounded the way libjpeg-
 // turbo's own tools bound them: errors end in a longjmp, not exit(); memory
 // is capped at what the process may still use; a progressive file stops
 // after 100 scans.
@@ -17,6 +18,7 @@
 
 #include <jpeglib.h>
 
+#include "runtime/Exif.h"
 #include "runtime/MemoryRoom.h"
 #include "runtime/Pictures.h"
 
@@ -98,6 +100,17 @@ QRgb cmykToRgb(const JSAMPLE* p, bool inverted)
     return qRgb(c * k / 255, m * k / 255, y * k / 255);
 }
 
+// The orientation in the first APP1 marker that holds EXIF data.
+int orientationOf(const jpeg_decompress_struct& cinfo)
+{
+    static constexpr unsigned char exifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next)
+        if (marker->marker == JPEG_APP0 + 1 && marker->data_length > sizeof exifHeader
+            && std::memcmp(marker->data, exifHeader, sizeof exifHeader) == 0)
+            return exifOrientation(marker->data, marker->data_length);
+    return 1;
+}
+
 // The crop's rows are wider than what shows; the picture shows the left
 // part of them, in the same memory.
 QImage narrowed(const QImage& image, int width)
@@ -141,6 +154,7 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
         return {LoadStatus::Failed, QImage(), QString::fromLatin1(d.errors.message)};
     }
     setSource(&cinfo);
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
     if (const double needed = coefficientBytes(cinfo); needed >= double(cinfo.mem->max_memory_to_use)) {
         jpeg_abort_decompress(&cinfo);
@@ -151,24 +165,26 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
                     .arg(qint64(needed / 1048576))
                     .arg(qint64(cinfo.mem->max_memory_to_use / 1048576))};
     }
+    const int orientation = orientationOf(cinfo);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     // Colour and grey photos decode straight into the picture's rows: libjpeg
     // writes the bytes of Qt's RGB32 (blue, green, red, pad) itself.
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_start_decompress(&cinfo);
 
-    // Crop one iMCU wider than what shows: smooth upsampling would change
-    // the last column of a crop that ends exactly at the visible edge.
-    const JDIMENSION imcuWidth = JDIMENSION(cinfo.max_h_samp_factor * DCTSIZE);
-    const JDIMENSION wanted = JDIMENSION(visible.width()) + imcuWidth;
-    if (cinfo.output_width > wanted) {
-        JDIMENSION xoffset = 0;
-        JDIMENSION width = wanted;
+    // Only the part of the stored picture that shows once it stands upright:
+    // its columns by a crop, its rows by skipping those above it.
+    const QRect part = storedPartShown(QSize(int(cinfo.output_width), int(cinfo.output_height)), orientation, visible);
+    // One iMCU more on each side: smooth upsampling changes the edge column of
+    // a crop that ends exactly where the part ends.
+    const int imcuWidth = cinfo.max_h_samp_factor * DCTSIZE;
+    JDIMENSION xoffset = JDIMENSION(std::max(0, part.left() - imcuWidth));
+    JDIMENSION width = std::min(cinfo.output_width - xoffset, JDIMENSION(part.right() + 1 + imcuWidth) - xoffset);
+    if (width < cinfo.output_width)
         jpeg_crop_scanline(&cinfo, &xoffset, &width);
-    }
-    const int shownWidth = std::min(int(cinfo.output_width), visible.width());
-    const int shownHeight = std::min(int(cinfo.output_height), visible.height());
-    image = QImage(cmyk ? shownWidth : int(cinfo.output_width), shownHeight, QImage::Format_RGB32);
+    if (part.top() > 0)
+        jpeg_skip_scanlines(&cinfo, JDIMENSION(part.top()));
+    image = QImage(int(cinfo.output_width), part.height(), QImage::Format_RGB32);
     if (image.isNull()) {
         jpeg_abort_decompress(&cinfo);
         return {LoadStatus::Failed, QImage(), QStringLiteral("out of memory")};
@@ -176,20 +192,22 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
     if (cmyk)
         row.resize(std::size_t(cinfo.output_width) * std::size_t(cinfo.output_components));
     const bool inverted = cinfo.saw_Adobe_marker;
-    while (int(cinfo.output_scanline) < shownHeight) {
-        const int y = int(cinfo.output_scanline);
+    for (int y = 0; y < part.height(); ++y) {
         JSAMPROW rows[1] = {cmyk ? row.data() : image.scanLine(y)};
         if (jpeg_read_scanlines(&cinfo, rows, 1) != 1)
             break;
         if (!cmyk)
             continue;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < shownWidth; ++x)
+        for (int x = 0; x < int(cinfo.output_width); ++x)
             out[x] = cmykToRgb(row.data() + std::size_t(x) * 4, inverted);
     }
-    // Nothing below the visible rows is ever needed.
+    // Nothing below the part is ever needed.
     jpeg_abort_decompress(&cinfo);
-    return {LoadStatus::Loaded, narrowed(image, shownWidth), QString()};
+    const int left = part.left() - int(xoffset);
+    if (orientation == 1 && left == 0)
+        return {LoadStatus::Loaded, narrowed(image, part.width()), QString()};
+    return {LoadStatus::Loaded, upright(image.copy(QRect(left, 0, part.width(), part.height())), orientation), QString()};
 }
 
 } // namespace

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libcanberra-dev
+  qt6-base-dev libjpeg62-turbo-dev libexif-dev libcanberra-dev
   sound-theme-freedesktop fonts-liberation fonts-dejavu-core
   qt6-base-private-dev libfontconfig-dev
   xvfb xdotool time desktop-file-utils appstream

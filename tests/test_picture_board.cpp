@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <QTest>
+#include <QPainter>
 #include <QThread>
 #include <atomic>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include "support/Folder.h"
 #include "support/GameWindow.h"
+#include "tools/JpegWriter.h"
 #include "ui/Look.h"
 
 using namespace ui::colors;
@@ -218,6 +220,47 @@ private slots:
         w.KachelWechsel(true);
         release.join();
         QVERIFY(coloursClose(w.jpg->picture().pixelColor(32, 24), QColor(200, 30, 30), 7));
+    }
+
+    // The first uncovered tile shows the photo as it stands upright: a photo
+    // whose stored corners are red, green, blue and yellow shows the corner
+    // that its orientation turns to the top left.
+    void uncoveredTileShowsThePhotoUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QSize>("size");
+        const QColor red(220, 20, 20), green(20, 200, 20), blue(20, 20, 220), yellow(230, 230, 20);
+        QTest::newRow("1") << 1 << red << QSize(64, 48);
+        QTest::newRow("2 mirrored") << 2 << green << QSize(64, 48);
+        QTest::newRow("3 turned half") << 3 << yellow << QSize(64, 48);
+        QTest::newRow("4 upside down") << 4 << blue << QSize(64, 48);
+        QTest::newRow("5 transposed") << 5 << red << QSize(48, 64);
+        QTest::newRow("6 turned right") << 6 << blue << QSize(48, 64);
+        QTest::newRow("7 transversed") << 7 << yellow << QSize(48, 64);
+        QTest::newRow("8 turned left") << 8 << green << QSize(48, 64);
+    }
+    void uncoveredTileShowsThePhotoUpright()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QColor, topLeft);
+        QFETCH(QSize, size);
+        TempFolder folder;
+        QImage corners(64, 48, QImage::Format_RGB32);
+        QPainter painter(&corners);
+        painter.fillRect(0, 0, 32, 24, QColor(220, 20, 20));
+        painter.fillRect(32, 0, 32, 24, QColor(20, 200, 20));
+        painter.fillRect(0, 24, 32, 24, QColor(20, 20, 220));
+        painter.fillRect(32, 24, 32, 24, QColor(230, 230, 20));
+        painter.end();
+        QVERIFY(tools::writeJpeg(corners, "ecken.jpg", {false, tools::JpegColours::Rgb, 95, false, orientation}));
+        GameWindow f;
+        f->random.setSeed(0);  // Random(26) + 1 from seed 0 is 1: tile 0, over the photo's top left
+        f->KachelWechsel(true);
+        QVERIFY(f->Kacheln[0]->isHidden());
+        QCOMPARE(f->jpg->picture().size(), size);
+        const QColor shown = f->jpg->picture().pixelColor(4, 4);
+        QVERIFY2(coloursClose(shown, topLeft, 12), qPrintable(shown.name()));
     }
 
     void tilesAfterCreation()

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QTest>
+#include <QTransform>
 #include <sys/stat.h>
 
 #include "runtime/Pictures.h"
@@ -83,6 +84,10 @@ private slots:
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("65000 x 65000 progressive") << tools::jpegWithHugeFrame() << false;
         QTest::newRow("thousands of scans") << tools::jpegWithThousandsOfScans() << false;
+        // A broken EXIF marker leaves the photo as it is stored.
+        QTest::newRow("truncated EXIF") << tools::jpegWithBrokenExif(tools::BrokenExif::Truncated) << true;
+        QTest::newRow("looping EXIF") << tools::jpegWithBrokenExif(tools::BrokenExif::Looping) << true;
+        QTest::newRow("oversized EXIF") << tools::jpegWithBrokenExif(tools::BrokenExif::Oversized) << true;
     }
     void hostileJpegsFailCleanly()
     {
@@ -108,6 +113,47 @@ private slots:
         QVERIFY2(loaded.status == runtime::LoadStatus::Loaded, qPrintable(loaded.error));
         QCOMPARE(loaded.image.size(), QSize(960, 660));
         QVERIFY(coloursClose(loaded.image.pixelColor(959, 659), QColor(20, 120, 220), 3));
+    }
+
+    // The photo stands upright as its EXIF orientation says, and only the part
+    // that then shows is decoded: against the stored picture, turned and
+    // mirrored by Qt's own transformations. 4:4:4, so that crops are exact.
+    void photoStandsUprightAsItsOrientationSays_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("visible");
+        for (int o = 1; o <= 8; ++o) {
+            QTest::addRow("%d, whole", o) << o << QSize(960, 660);
+            QTest::addRow("%d, the top-left 40 x 24", o) << o << QSize(40, 24);
+        }
+    }
+    void photoStandsUprightAsItsOrientationSays()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, visible);
+        const QImage pattern = tools::testPattern(96, 64);
+        const runtime::LoadedPicture stored =
+            runtime::decodeJpeg(tools::encodeJpeg(pattern, {false, tools::JpegColours::Rgb, 95, true}), QSize(96, 64));
+        const runtime::LoadedPicture shown = runtime::decodeJpeg(
+            tools::encodeJpeg(pattern, {false, tools::JpegColours::Rgb, 95, true, orientation}), visible);
+        QCOMPARE(shown.status, runtime::LoadStatus::Loaded);
+        const QImage& s = stored.image;
+        const QImage expected = [&] {
+            switch (orientation) {
+            case 2: return s.mirrored(true, false);
+            case 3: return s.mirrored(true, true);
+            case 4: return s.mirrored(false, true);
+            case 5: return s.transformed(QTransform().rotate(90)).mirrored(true, false);
+            case 6: return s.transformed(QTransform().rotate(90));
+            case 7: return s.transformed(QTransform().rotate(270)).mirrored(true, false);
+            case 8: return s.transformed(QTransform().rotate(270));
+            default: return s;
+            }
+        }();
+        const QRect top(QPoint(0, 0), visible.boundedTo(expected.size()));
+        QCOMPARE(shown.image.size(), top.size());
+        QCOMPARE(shown.image.convertToFormat(QImage::Format_RGB32),
+                 expected.copy(top).convertToFormat(QImage::Format_RGB32));
     }
 
     void bitmapsAreCheckedAgainstTheirHeader_data()

@@ -49,4 +49,30 @@ QByteArray jpegWithHugeFrame()
     return jpeg;
 }
 
+QByteArray jpegWithBrokenExif(BrokenExif kind)
+{
+    QByteArray payload;
+    switch (kind) {
+    case BrokenExif::Truncated:
+        payload = exifWithOrientation(6).left(12);  // the TIFF header cut off
+        break;
+    case BrokenExif::Looping:
+        // IFD0 points to an EXIF IFD at its own offset, and to itself as the next IFD.
+        payload = QByteArray("Exif\0\0II*\0\x08\0\0\0\x02\0", 16);
+        payload += QByteArray("\x12\x01\x03\0\x01\0\0\0\x06\0\0\0", 12);
+        payload += QByteArray("\x69\x87\x04\0\x01\0\0\0\x08\0\0\0", 12);
+        payload += QByteArray("\x08\0\0\0", 4);
+        break;
+    case BrokenExif::Oversized:
+        payload = QByteArray("Exif\0\0", 6) + randomBytes(65000);
+        break;
+    }
+    const QByteArray jpeg = encodeJpeg(testPattern(64, 48));
+    const int length = int(payload.size()) + 2;
+    QByteArray marker("\xFF\xE1", 2);
+    marker += char(length >> 8);
+    marker += char(length & 0xFF);
+    return jpeg.left(2) + marker + payload + jpeg.mid(2);
+}
+
 } // namespace tools

@@ -16,4 +16,7 @@ QByteArray randomBytes(int count);                     // reproducible
 QByteArray jpegWithThousandsOfScans(int scans = 3000); // progressive, 16 x 16
 QByteArray jpegWithHugeFrame();                        // claims 65000 x 65000, progressive
 
+enum class BrokenExif { Truncated, Looping, Oversized };
+QByteArray jpegWithBrokenExif(BrokenExif kind); // a good 64 x 48 picture, a bad APP1 marker
+
 } // namespace tools

@@ -34,6 +34,11 @@ QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
         jpeg_simple_progression(&cinfo);
     // With CMYK input libjpeg writes an Adobe marker and stores the inks inverted.
     jpeg_start_compress(&cinfo, TRUE);
+    if (options.orientation > 0) {
+        const QByteArray exif = exifWithOrientation(options.orientation);
+        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(exif.constData()),
+                          unsigned(exif.size()));
+    }
     std::vector<JSAMPLE> row(std::size_t(image.width()) * std::size_t(components));
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -59,6 +64,19 @@ QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
     jpeg_destroy_compress(&cinfo);
     std::free(buffer);
     return data;
+}
+
+QByteArray exifWithOrientation(int orientation)
+{
+    // "Exif", two zero bytes, a little-endian TIFF header, and IFD0 with the
+    // one entry 0x0112 (orientation), a SHORT, then no next IFD.
+    QByteArray exif("Exif\0\0II*\0\x08\0\0\0", 14);
+    exif += QByteArray("\x01\0", 2);
+    exif += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);
+    exif += char(orientation);
+    exif += QByteArray("\0\0\0", 3);
+    exif += QByteArray("\0\0\0\0", 4);
+    return exif;
 }
 
 bool writeJpeg(const QImage& image, const QByteArray& file, const JpegOptions& options)

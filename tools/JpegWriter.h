@@ -14,7 +14,11 @@ struct JpegOptions {
     JpegColours colours = JpegColours::Rgb;
     int quality = 88;
     bool fullChroma = false;  // 4:4:4 instead of 4:2:0
+    int orientation = 0;      // an EXIF orientation tag 1 to 8; 0 for no EXIF data
 };
+
+// The APP1 marker's contents for an EXIF orientation tag, as a camera writes it.
+QByteArray exifWithOrientation(int orientation);
 
 QByteArray encodeJpeg(const QImage& image, const JpegOptions& options = {});
 bool writeJpeg(const QImage& image, const QByteArray& file, const JpegOptions& options = {});

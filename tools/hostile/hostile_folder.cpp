@@ -55,6 +55,15 @@ const std::map<std::string, Case>& cases()
          }},
         {"scans", [](const QByteArray& o) { return write(o + "/scans.jpg", tools::jpegWithThousandsOfScans(5000)); }},
         {"huge", [](const QByteArray& o) { return write(o + "/riesig.jpg", tools::jpegWithHugeFrame()); }},
+        {"exif-truncated", [](const QByteArray& o) {
+             return write(o + "/exif.jpg", tools::jpegWithBrokenExif(tools::BrokenExif::Truncated));
+         }},
+        {"exif-looping", [](const QByteArray& o) {
+             return write(o + "/exif.jpg", tools::jpegWithBrokenExif(tools::BrokenExif::Looping));
+         }},
+        {"exif-oversized", [](const QByteArray& o) {
+             return write(o + "/exif.jpg", tools::jpegWithBrokenExif(tools::BrokenExif::Oversized));
+         }},
         {"folder", [](const QByteArray& o) { return ::mkdir(o + "/ferien.jpg", 0755) == 0; }},
         {"non-utf8",
          [](const QByteArray& o) {
