@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The photo loader against a full decode of the same file, side by side in
-// one run, on generated 6000 x 4000 photos (baseline and progressive).
+// one run, on generated 6000 x 4000 photos (baseline and progressive), and a
+// photo turned by its EXIF orientation against the same one upright.
 //   bench_jpeg                     prints the time ratios
 //   bench_jpeg --write DIR         writes the two test photos into DIR
 #include <QCoreApplication>
@@ -71,5 +72,13 @@ int main(int argc, char** argv)
     }
     compare("baseline", baseline, 0.15);
     compare("progressive", progressive, 0.85);
+    // A phone photo turned right (EXIF 6) shows a strip at the stored
+    // picture's bottom: the rows above it are skipped, yet still pass the
+    // entropy decoder. Against the same photo upright.
+    const QByteArray turned = tools::encodeJpeg(photo, {false, tools::JpegColours::Rgb, 90, false, 6});
+    const double upright = medianMs([&] { runtime::decodeJpeg(baseline, visible); }, 5);
+    const double right = medianMs([&] { runtime::decodeJpeg(turned, visible); }, 5);
+    std::printf("turned right (EXIF 6) %8.1f ms   upright %8.1f ms   ratio %.2f (measured, no goal)\n", right,
+                upright, right / upright);
     return 0;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // Start-up of the real program against a bare Qt window, side by side in one
 // run on the same X server: from starting the process until its window is
-// mapped and painted (a probe pixel shows the painted colour), median of
-// interleaved rounds. For the game it also reads the peak resident memory
+// painted (a grab of the whole window equals the first frame that a run
+// before took as reference), median of interleaved rounds. For the game it also reads the peak resident memory
 // (VmHWM) once the window is painted.
 //   bench_start ZAHLOMAT BARE_WINDOW SMALL_FOLDER BIG_FOLDER PROGRESSIVE_FOLDER
 #include <QElapsedTimer>
@@ -44,6 +44,7 @@ struct Variant {
     double goal; // the ratio to the bare window it should keep; 0 for none
     std::vector<double> ms;
     long peakKb = 0;
+    QImage reference = {};
 };
 
 long peakResidentKb(qint64 pid)
@@ -74,6 +75,30 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
+// The window's whole client area on the screen.
+QImage windowShown()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, 19, 15, 979, 675).toImage();
+}
+
+// The first frame as it settles, from a run that is not timed.
+bool takeReference(Variant& v)
+{
+    QProcess process;
+    process.setWorkingDirectory(v.folder);
+    process.setProgram(v.program);
+    process.setArguments(v.arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    const bool shown = waitUntil([&] { return allShown(v.painted); }, 10000);
+    QThread::msleep(1500);
+    v.reference = windowShown();
+    process.kill();
+    process.waitForFinished();
+    return shown && waitUntil([&] { return pixelAt(panelPixel) == QColor(Qt::black); }, 5000);
+}
+
 bool runOnce(Variant& v)
 {
     QProcess process;
@@ -85,8 +110,9 @@ bool runOnce(Variant& v)
     QElapsedTimer clock;
     clock.start();
     process.start();
-    if (!waitUntil([&] { return allShown(v.painted); }, 10000)) {
-        std::fprintf(stderr, "%s: no painted window within 10 s\n", v.name);
+    // Painted: the whole window shows the reference first frame, pixel for pixel.
+    if (!waitUntil([&] { return allShown(v.painted) && windowShown() == v.reference; }, 10000)) {
+        std::fprintf(stderr, "%s: the window never showed its first frame within 10 s\n", v.name);
         return false;
     }
     v.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
@@ -129,9 +155,12 @@ int main(int argc, char** argv)
          0,
          {}},
         {"960 x 600 photo", game, {}, QString::fromLocal8Bit(argv[3]), gamePainted, true, 1.3, {}},
-        {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 1.5, {}},
+        {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 0, {}},
         {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, 0, {}},
     };
+    for (Variant& v : variants)
+        if (!takeReference(v))
+            return 1;
     const int rounds = 11;
     for (int r = 0; r < rounds; ++r)
         for (Variant& v : variants)
@@ -148,6 +177,11 @@ int main(int argc, char** argv)
             std::printf(" (goal <= %.1f)", variants[i].goal);
         std::printf("\n");
     }
+    // The photo's size costs nothing before the first frame.
+    const double smallMs = median(variants[2].ms);
+    for (std::size_t i = 3; i < variants.size(); ++i)
+        std::printf("  %-24s ratio to the 960 x 600 photo %.2f (goal <= 1.05)\n", variants[i].name,
+                    median(variants[i].ms) / smallMs);
     const long small = variants[2].peakKb;
     std::printf("peak resident memory of the game: %ld KB with the 960 x 600 photo\n", small);
     std::printf("  6000 x 4000 baseline    %+7ld KB (goal <= 8192 KB)\n", variants[3].peakKb - small);
