@@ -81,32 +81,39 @@ QImage windowShown()
     return QGuiApplication::primaryScreen()->grabWindow(0, 19, 15, 979, 675).toImage();
 }
 
-// The first frame as it settles, from a run that is not timed.
-bool takeReference(Variant& v)
+void prepare(QProcess& process, const Variant& v)
 {
-    QProcess process;
     process.setWorkingDirectory(v.folder);
     process.setProgram(v.program);
     process.setArguments(v.arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+// Ends the run and waits until the screen is black again.
+bool end(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished();
+    return waitUntil([&] { return pixelAt(panelPixel) == QColor(Qt::black); }, 5000);
+}
+
+// The first frame as it settles, from a run that is not timed.
+bool takeReference(Variant& v)
+{
+    QProcess process;
+    prepare(process, v);
     process.start();
     const bool shown = waitUntil([&] { return allShown(v.painted); }, 10000);
     QThread::msleep(1500);
     v.reference = windowShown();
-    process.kill();
-    process.waitForFinished();
-    return shown && waitUntil([&] { return pixelAt(panelPixel) == QColor(Qt::black); }, 5000);
+    return end(process) && shown;
 }
 
 bool runOnce(Variant& v)
 {
     QProcess process;
-    process.setWorkingDirectory(v.folder);
-    process.setProgram(v.program);
-    process.setArguments(v.arguments);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    prepare(process, v);
     QElapsedTimer clock;
     clock.start();
     process.start();
@@ -120,9 +127,7 @@ bool runOnce(Variant& v)
         QThread::msleep(300); // whatever the first moments after the paint still allocate
         v.peakKb = std::max(v.peakKb, peakResidentKb(process.processId()));
     }
-    process.kill();
-    process.waitForFinished();
-    return waitUntil([&] { return pixelAt(panelPixel) == QColor(Qt::black); }, 5000);
+    return end(process);
 }
 
 double median(std::vector<double> values)
