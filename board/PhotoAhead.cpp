@@ -37,6 +37,10 @@ struct PhotoAhead::Decode {
             finished = true;
         }
         finishedChanged.notify_all();
+    }
+
+    void told() const
+    {
         if (hooks.after)
             hooks.after();
     }
@@ -75,6 +79,7 @@ void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::funct
         decode->run();
         if (done)
             done();
+        decode->told();  // after the picture is on its way
     });
 }
 
@@ -83,10 +88,12 @@ std::optional<DecodedPhoto> PhotoAhead::take()
     if (!decode_)
         return std::nullopt;
     const std::shared_ptr<Decode> decode = std::exchange(decode_, nullptr);
-    if (decode->claim())
+    if (decode->claim()) {
         decode->run();
-    else
+        decode->told();
+    } else {
         decode->waitUntilFinished();
+    }
     const std::lock_guard lock(decode->mutex);
     return std::move(decode->photo);
 }

@@ -18,7 +18,8 @@
 namespace board {
 
 // Called on the decoding thread around the decode; a test holds the decode
-// back with `before` or learns with `after` that it is done.
+// back with `before` or learns with `after` that it is done (and its picture
+// on its way to whoever waits for it).
 struct DecodeHooks {
     std::function<void()> before;
     std::function<void()> after;
