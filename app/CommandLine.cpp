@@ -20,6 +20,7 @@ const QString chooseFolder = QStringLiteral("choose-folder");
 
 void describe(QCommandLineParser& parser)
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
     parser.setApplicationDescription(QStringLiteral(
         "Zahlomat: an arithmetic trainer for children. Every right answer uncovers a piece of a photo\n"
         "from the folder the game plays in: its *.jpg photos, their *.txt titles and the logos\n"
@@ -37,17 +38,31 @@ int fail(const QString& message)
     return 1;
 }
 
+// "cannot VERB the folder "FOLDER": what errno says".
+QString cannot(const char* verb, const QString& folder)
+{
+    return QStringLiteral("cannot %1 the folder \"%2\": %3")
+        .arg(QLatin1StringView(verb), folder, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 // Why the folder cannot be played in, or nothing.
 std::optional<QString> unusable(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     struct stat info {};
     if (stat(path.constData(), &info) != 0)
-        return QStringLiteral("cannot open the folder \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return cannot("open", folder);
     if (!S_ISDIR(info.st_mode))
         return QStringLiteral("\"%1\" is not a folder").arg(folder);
     if (access(path.constData(), X_OK) != 0)
-        return QStringLiteral("cannot enter the folder \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return cannot("enter", folder);
+    return std::nullopt;
+}
+
+std::optional<int> tooManyFolders(const QStringList& folders)
+{
+    if (folders.size() > 1)
+        return fail(QStringLiteral("only one FOLDER can be given (see --help)"));
     return std::nullopt;
 }
 
@@ -56,7 +71,6 @@ std::optional<QString> unusable(const QString& folder)
 std::optional<int> answerBeforeDisplay(int argc, char** argv)
 {
     const QCoreApplication core(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
     QCommandLineParser parser;
     describe(parser);
     // An option unknown here may be one of Qt's own; the application object
@@ -68,8 +82,8 @@ std::optional<int> answerBeforeDisplay(int argc, char** argv)
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
     const QStringList folders = parser.positionalArguments();
-    if (folders.size() > 1)
-        return fail(QStringLiteral("only one FOLDER can be given (see --help)"));
+    if (const auto exitCode = tooManyFolders(folders))
+        return exitCode;
     if (folders.size() == 1)
         if (const auto why = unusable(folders.front()))
             return fail(*why);
@@ -78,13 +92,12 @@ std::optional<int> answerBeforeDisplay(int argc, char** argv)
 
 std::optional<int> enterFolder(const QStringList& arguments)
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
     QCommandLineParser parser;
     describe(parser);
     parser.process(arguments);  // Qt's usual message and exit code 1 for a wrong option
     const QStringList folders = parser.positionalArguments();
-    if (folders.size() > 1)
-        return fail(QStringLiteral("only one FOLDER can be given (see --help)"));
+    if (const auto exitCode = tooManyFolders(folders))
+        return exitCode;
     QString folder = folders.value(0);
     if (parser.isSet(chooseFolder)) {
         const QString start = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
@@ -97,7 +110,7 @@ std::optional<int> enterFolder(const QStringList& arguments)
     if (const auto why = unusable(folder))
         return fail(*why);
     if (chdir(QFile::encodeName(folder).constData()) != 0)
-        return fail(QStringLiteral("cannot enter the folder \"%1\": %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(cannot("enter", folder));
     return std::nullopt;
 }
 

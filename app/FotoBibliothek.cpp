@@ -68,7 +68,6 @@ void TZahlomatF::loadPhoto()
     const int fd = runtime::openRegularFile(name);
     if (fd < 0) {
         pictureOrMessage({runtime::LoadStatus::CannotOpen, QImage(), QString()}, name);
-        photoAhead_.take();  // the photo foreseen is not needed
         return;
     }
     shownFile_ = runtime::identityOf(fd);
