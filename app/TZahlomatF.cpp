@@ -36,7 +36,6 @@ TZahlomatF::TZahlomatF(Services services)
     }
     buildLayout();
     describeForScreenReaders();
-    setWindowIcon(programIcon());
     connectHandlers();
     guarded([this] { FormCreate(this); });
 }
@@ -114,9 +113,21 @@ void TZahlomatF::FormActivate(QObject*)
 void TZahlomatF::paintEvent(QPaintEvent* event)
 {
     ui::Form::paintEvent(event);
-    // The logos show on no tile before the first task: they load after the first frame.
-    if (activated_ && !logosLoaded_)
-        QTimer::singleShot(0, this, [this] { guarded([this] { loadLogos(); }); });
+    if (activated_ && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        // Not a zero timer: that would run before the loop hands the painted
+        // frame to the display, and the frame would wait for the work.
+        QTimer::singleShot(1, this, [this] { guarded([this] { afterFirstFrame(); }); });
+    }
+}
+
+// What the first frame does not show: the window icon (the icon theme's
+// lookup alone costs the start some milliseconds) and the logos, which show
+// on no tile before the first task.
+void TZahlomatF::afterFirstFrame()
+{
+    setWindowIcon(programIcon());
+    loadLogos();
 }
 
 void TZahlomatF::EndeBClick(QObject*)

@@ -30,10 +30,10 @@ class QGroupBox;
 
 // What the window uses of the world outside; a test passes fakes.
 struct Services {
-    ui::Sound* sound = nullptr;            // the desktop's beeps when not given
-    ui::ErrorReporter* reporter = nullptr; // the standard error box when not given
-    board::DecodeHooks photoDecode;        // around the decode of the photo ahead
-    runtime::MonotonicClock* clock = nullptr;  // the steady clock when not given
+    ui::Sound* sound = nullptr;               // the desktop's beeps when not given
+    ui::ErrorReporter* reporter = nullptr;    // the standard error box when not given
+    board::DecodeHooks photoDecode;           // around the decode of the photo ahead
+    runtime::MonotonicClock* clock = nullptr; // the steady clock when not given
 };
 
 class TZahlomatF : public ui::Form {
@@ -137,6 +137,7 @@ private:
     void loadPhoto();
     void showPhoto();
     void loadLogos();
+    void afterFirstFrame();
     void finaleStep();
     QImage pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name);
     board::ShownTiles shownTiles() const;
@@ -145,14 +146,15 @@ private:
     std::unique_ptr<runtime::MonotonicClock> ownClock_;
     runtime::MonotonicClock* clock_;
     uhr::Schedule schedule_;
-    std::int64_t handledTicks_ = 0;  // the ticks of the schedule handled so far
+    std::int64_t handledTicks_ = 0; // the ticks of the schedule handled so far
     std::unique_ptr<ui::Sound> ownSound_;
     std::unique_ptr<ui::ErrorReporter> ownReporter_;
     ui::Sound* sound_ = nullptr;
     ui::ErrorReporter* reporter_ = nullptr;
     bool activated_ = false;
-    bool photoPending_ = false;  // drawn and opened, not yet shown
+    bool photoPending_ = false; // drawn and opened, not yet shown
     std::optional<runtime::FileIdentity> shownFile_;
     bool logosLoaded_ = false;
+    bool firstFrameShown_ = false;
     board::PhotoAhead photoAhead_;
 };

@@ -35,7 +35,18 @@ private slots:
         QCOMPARE(f->size(), QSize(979, 675));
         QCOMPARE(f->windowTitle(), QStringLiteral("Zahlomat"));
         QCOMPARE(ui::color(f.window.get()), clNavy);
-        QVERIFY(!f->windowIcon().isNull());
+    }
+
+    // The first frame does not wait for the icon: it is drawn after it.
+    void windowIconComesAfterTheFirstFrame()
+    {
+        RecordingSound sound;
+        RecordingReporter reporter;
+        TZahlomatF w(Services{&sound, &reporter, {}});
+        QVERIFY(w.windowIcon().isNull());
+        w.show();
+        QTRY_VERIFY(!w.windowIcon().isNull());
+        QVERIFY(!w.windowIcon().availableSizes().isEmpty());
     }
 
     void controlsStandWhereTheLayoutPutsThem_data()

@@ -10,9 +10,9 @@ GameWindow::GameWindow(std::uint32_t seed)
     window->random.setSeed(seed);
     window->show();
     window->activateWindow();
-    // The activation, the first paint, and the logos after it.
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    // The activation, the first paint, and the icon and the logos after it.
+    if (!QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }, 10000))
+        qFatal("the window never got past its first frame");
     if (!window->Kacheln[0])
         qFatal("the window was not activated");
 }
@@ -29,7 +29,7 @@ void GameWindow::ticks(int n)
 {
     for (int i = 0; i < n; ++i) {
         clock.advance(std::chrono::milliseconds(10));
-        emit window->Timer1->timeout();  // as the timer's wake-up: the due ticks, then the next one planned
+        emit window->Timer1->timeout(); // as the timer's wake-up: the due ticks, then the next one planned
     }
 }
 

@@ -38,11 +38,10 @@ struct GameWindow {
         return found;
     }
 
-    // The clock moved on by n periods of 10 ms, and the ticks handled. The
-    // fixture starts 10 ms before the first tick, so ticks(1) is tick 1.
     // Waits until the photo's decode has ended and its picture reached the window.
     void waitForPhoto();
-
+    // The clock moved on by n periods of 10 ms, and the ticks handled. The
+    // fixture starts 10 ms before the first tick, so ticks(1) is tick 1.
     void ticks(int n);
     // Types the answer and presses Enter in the answer field.
     void answer(const QString& text);
