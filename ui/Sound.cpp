@@ -1,9 +1,44 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/Sound.h"
 
+#include <QLibrary>
 #include <canberra.h>
+#include <optional>
 
 namespace ui {
+
+namespace {
+
+// libcanberra is loaded at the first beep, not with the program: it and the
+// codecs it pulls in (vorbis, ogg, tdb, ltdl) cost the start a millisecond
+// that the first frame does not need. Without the library the game is silent.
+struct Canberra {
+    decltype(&ca_context_create) create;
+    decltype(&ca_context_destroy) destroy;
+    decltype(&ca_context_change_props) changeProps;
+    decltype(&ca_context_play) play;
+};
+
+const Canberra* canberra()
+{
+    static const std::optional<Canberra> loaded = []() -> std::optional<Canberra> {
+        QLibrary library(QStringLiteral("canberra"), 0);
+        if (!library.load())
+            return std::nullopt;
+        const auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        Canberra c{};
+        if (!resolve(c.create, "ca_context_create") || !resolve(c.destroy, "ca_context_destroy")
+            || !resolve(c.changeProps, "ca_context_change_props") || !resolve(c.play, "ca_context_play"))
+            return std::nullopt;
+        return c;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+} // namespace
 
 bool SoundBackoff::mayTry(const std::string& sound, std::chrono::nanoseconds now) const
 {
@@ -25,7 +60,7 @@ DesktopSound::DesktopSound(const runtime::MonotonicClock& clock, SoundSource sou
 DesktopSound::~DesktopSound()
 {
     if (context_)
-        ca_context_destroy(context_);
+        canberra()->destroy(context_);
 }
 
 bool DesktopSound::open(std::chrono::nanoseconds now)
@@ -36,13 +71,14 @@ bool DesktopSound::open(std::chrono::nanoseconds now)
     static const std::string context = "context";
     if (!backoff_.mayTry(context, now))
         return false;
-    if (ca_context_create(&context_) != CA_SUCCESS) {
+    const Canberra* library = canberra();
+    if (!library || library->create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
         backoff_.failed(context, now);
         return false;
     }
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, source_.name, CA_PROP_APPLICATION_ID, source_.id,
-                            CA_PROP_APPLICATION_ICON_NAME, source_.icon, nullptr);
+    library->changeProps(context_, CA_PROP_APPLICATION_NAME, source_.name, CA_PROP_APPLICATION_ID, source_.id,
+                         CA_PROP_APPLICATION_ICON_NAME, source_.icon, nullptr);
     return true;
 }
 
@@ -52,7 +88,7 @@ void DesktopSound::MessageBeep(Beep type)
     const std::string event = type == Beep::MB_ICONERROR ? "dialog-error" : "dialog-information";
     if (!backoff_.mayTry(event, now) || !open(now))
         return;
-    if (ca_context_play(context_, 0, CA_PROP_EVENT_ID, event.c_str(), nullptr) != CA_SUCCESS)
+    if (canberra()->play(context_, 0, CA_PROP_EVENT_ID, event.c_str(), nullptr) != CA_SUCCESS)
         backoff_.failed(event, now);
 }
 
