@@ -159,6 +159,14 @@ int main(int argc, char** argv)
          false,
          0,
          {}},
+        {"bare window, its text",
+         bare,
+         {QStringLiteral("--text")},
+         QString::fromLocal8Bit(argv[3]),
+         barePainted,
+         false,
+         0,
+         {}},
         {"960 x 600 photo", game, {}, QString::fromLocal8Bit(argv[3]), gamePainted, true, 1.3, {}},
         {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 0, {}},
         {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, 0, {}},
@@ -172,10 +180,11 @@ int main(int argc, char** argv)
             if (!runOnce(v))
                 return 1;
 
-    const double bareMs = median(variants[0].ms);
+    enum Row { Bare, OneLabel, Text, Small, Baseline, Progressive };
+    const double bareMs = median(variants[Bare].ms);
     std::printf("start until the window is painted (median of %d, interleaved), ratio to the bare window:\n", rounds);
-    std::printf("  %-24s %7.1f ms\n", variants[0].name, bareMs);
-    for (std::size_t i = 1; i < variants.size(); ++i) {
+    std::printf("  %-24s %7.1f ms\n", variants[Bare].name, bareMs);
+    for (std::size_t i = OneLabel; i < variants.size(); ++i) {
         const double ms = median(variants[i].ms);
         std::printf("  %-24s %7.1f ms   ratio %.2f", variants[i].name, ms, ms / bareMs);
         if (variants[i].goal > 0)
@@ -183,13 +192,13 @@ int main(int argc, char** argv)
         std::printf("\n");
     }
     // The photo's size costs nothing before the first frame.
-    const double smallMs = median(variants[2].ms);
-    for (std::size_t i = 3; i < variants.size(); ++i)
-        std::printf("  %-24s ratio to the 960 x 600 photo %.2f (goal <= 1.05)\n", variants[i].name,
-                    median(variants[i].ms) / smallMs);
-    const long small = variants[2].peakKb;
+    const double smallMs = median(variants[Small].ms);
+    for (const Row row : {Baseline, Progressive})
+        std::printf("  %-24s ratio to the 960 x 600 photo %.2f (goal <= 1.05)\n", variants[row].name,
+                    median(variants[row].ms) / smallMs);
+    const long small = variants[Small].peakKb;
     std::printf("peak resident memory of the game: %ld KB with the 960 x 600 photo\n", small);
-    std::printf("  6000 x 4000 baseline    %+7ld KB (goal <= 8192 KB)\n", variants[3].peakKb - small);
-    std::printf("  6000 x 4000 progressive %+7ld KB\n", variants[4].peakKb - small);
+    std::printf("  6000 x 4000 baseline    %+7ld KB (goal <= 8192 KB)\n", variants[Baseline].peakKb - small);
+    std::printf("  6000 x 4000 progressive %+7ld KB\n", variants[Progressive].peakKb - small);
     return 0;
 }
