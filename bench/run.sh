@@ -23,6 +23,13 @@ cp "$work/photos/progressive.jpg" "$work/progressive/"
 QT_QPA_PLATFORM=xcb "$build/bench/bench_start" "$build/zahlomat" "$build/bench/bare_window" \
   "$work/small" "$work/big" "$work/progressive"
 
+echo "== the first right answer with the photo decoded, in real windows (Xvfb)"
+mkdir "$work/small-logos" "$work/progressive-logos"
+for folder in small progressive; do
+  cp "$work/$folder"/*.jpg "$build/demo/quox.bmp" "$build/demo/quoxx.bmp" "$work/$folder-logos/"
+done
+QT_QPA_PLATFORM=xcb "$build/bench/bench_uncover" "$work/small-logos" "$work/progressive-logos"
+
 echo "== the clock under the real event loop in real windows (Xvfb, about 3 minutes)"
 mkdir "$work/empty"
 (cd "$work/empty" && QT_QPA_PLATFORM=xcb "$build/bench/bench_clock" 2>/dev/null)
