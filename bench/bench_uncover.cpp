@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folders[] = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 11;
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 31;
     std::vector<double> ms[2];
     for (int r = 0; r < rounds; ++r)
         for (int f = 0; f < 2; ++f) {
