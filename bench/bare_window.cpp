@@ -4,9 +4,14 @@
 // shows one line of text, the least any window with text pays for its fonts;
 // with "--text" it shows, in plain labels, every text of the game's first
 // frame in its face, size and style: what that text costs without a control.
+// "--read-fonts-ahead" reads the font configuration on a thread while the
+// application connects to the display, as the game does.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 
@@ -44,6 +49,9 @@ void addLabel(QWidget* window, int top, const QString& caption, const QFont& fon
 
 int main(int argc, char** argv)
 {
+    std::thread fontconfig;
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--read-fonts-ahead") == 0)
+        fontconfig = std::thread([] { FcInit(); });
     QApplication app(argc, argv);
     QWidget window;
     QPalette palette = window.palette();
@@ -71,5 +79,8 @@ int main(int argc, char** argv)
         }
     }
     window.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    if (fontconfig.joinable())
+        fontconfig.join();
+    return exitCode;
 }

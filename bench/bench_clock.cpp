@@ -36,7 +36,7 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Voluntary context switches of every thread of this process: how often it woke.
@@ -70,7 +70,7 @@ struct Load {
 
 Load measure(int seconds)
 {
-    idle(1000);  // let the state settle
+    idle(1000); // let the state settle
     const double cpu = cpuSeconds();
     const long long woken = wakeUps();
     QElapsedTimer wall;
@@ -89,7 +89,7 @@ struct Game {
         window->MaxM->setPlainText(range);
         window->TempoM->setPlainText(tempo);
         window->show();
-        idle(1500);  // activated, and past the clock's first second
+        idle(1500); // activated, and past the clock's first second
     }
     ~Game() { window->hide(); }
     void newTask() { window->newB->click(); }
@@ -191,7 +191,7 @@ void printLoad(const char* name, const Load& load, const char* goal)
 
 int main(int argc, char** argv)
 {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is measured
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     std::printf("CPU of one core and wake-ups a second of all threads, %d s each:\n", seconds);
@@ -238,11 +238,10 @@ int main(int argc, char** argv)
         game.additionsOnly();
         game.newTask();
         int stars = 0;
-        QObject::connect(game.window->ZeitL, &ui::Label::captionChanged, game.window.get(), [&] {
-            stars += game.window->ZeitL->caption().isEmpty() ? 0 : 1;
-        });
+        QObject::connect(game.window->ZeitL, &ui::Label::captionChanged, game.window.get(),
+                         [&] { stars += game.window->ZeitL->caption().isEmpty() ? 0 : 1; });
         const Load growing = measure(seconds);
-        const double starsPerSecond = stars / double(seconds + 1);  // counted over the settling second too
+        const double starsPerSecond = stars / double(seconds + 1); // counted over the settling second too
         char goal[80];
         std::snprintf(goal, sizeof goal, "(goal <= %.1f /s: floor + 3 per star, %.1f stars/s)",
                       floor.wakeUpsPerSecond + 3 * starsPerSecond, starsPerSecond);

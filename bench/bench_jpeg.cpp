@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     const QByteArray turned = tools::encodeJpeg(photo, {false, tools::JpegColours::Rgb, 90, false, 6});
     const double upright = medianMs([&] { runtime::decodeJpeg(baseline, visible); }, 5);
     const double right = medianMs([&] { runtime::decodeJpeg(turned, visible); }, 5);
-    std::printf("turned right (EXIF 6) %8.1f ms   upright %8.1f ms   ratio %.2f (measured, no goal)\n", right,
-                upright, right / upright);
+    std::printf("turned right (EXIF 6) %8.1f ms   upright %8.1f ms   ratio %.2f (measured, no goal)\n", right, upright,
+                right / upright);
     return 0;
 }

@@ -167,6 +167,14 @@ int main(int argc, char** argv)
          false,
          0,
          {}},
+        {"its text, fonts ahead",
+         bare,
+         {QStringLiteral("--text"), QStringLiteral("--read-fonts-ahead")},
+         QString::fromLocal8Bit(argv[3]),
+         barePainted,
+         false,
+         0,
+         {}},
         {"960 x 600 photo", game, {}, QString::fromLocal8Bit(argv[3]), gamePainted, true, 1.3, {}},
         {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 0, {}},
         {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, 0, {}},
@@ -180,7 +188,7 @@ int main(int argc, char** argv)
             if (!runOnce(v))
                 return 1;
 
-    enum Row { Bare, OneLabel, Text, Small, Baseline, Progressive };
+    enum Row { Bare, OneLabel, Text, TextFontsAhead, Small, Baseline, Progressive };
     const double bareMs = median(variants[Bare].ms);
     std::printf("start until the window is painted (median of %d, interleaved), ratio to the bare window:\n", rounds);
     std::printf("  %-24s %7.1f ms\n", variants[Bare].name, bareMs);
@@ -191,8 +199,11 @@ int main(int argc, char** argv)
             std::printf(" (goal <= %.1f)", variants[i].goal);
         std::printf("\n");
     }
-    // The photo's size costs nothing before the first frame.
+    // What the controls, the tiles and the game's own work cost beyond the text.
     const double smallMs = median(variants[Small].ms);
+    std::printf("  %-24s ratio to its text with the fonts read ahead %.2f (measured)\n", variants[Small].name,
+                smallMs / median(variants[TextFontsAhead].ms));
+    // The photo's size costs nothing before the first frame.
     for (const Row row : {Baseline, Progressive})
         std::printf("  %-24s ratio to the 960 x 600 photo %.2f (goal <= 1.05)\n", variants[row].name,
                     median(variants[row].ms) / smallMs);
