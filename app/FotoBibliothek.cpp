@@ -37,7 +37,8 @@ void TZahlomatF::FotosSuchen()
 void TZahlomatF::decodePhoto(int nr)
 {
     photoAhead_.start(nr, Fotos[nr].Name, jpg->size(), [this] {
-        QMetaObject::invokeMethod(this, [this] { guarded([this] { showPhoto(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([this] { showPhoto(); }); }, Qt::QueuedConnection);
     });
 }
 
@@ -75,6 +76,8 @@ void TZahlomatF::loadPhoto()
     photoPending_ = true;
     if (photoAhead_.nr() != FotoNr)
         decodePhoto(FotoNr);
+    else if (photoAhead_.finished())
+        showPhoto(); // decoded before the activation: its call found nothing pending
 }
 
 void TZahlomatF::showPhoto()

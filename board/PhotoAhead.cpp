@@ -79,8 +79,16 @@ void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::funct
         decode->run();
         if (done)
             done();
-        decode->told();  // after the picture is on its way
+        decode->told(); // after the picture is on its way
     });
+}
+
+bool PhotoAhead::finished() const
+{
+    if (!decode_)
+        return false;
+    const std::lock_guard lock(decode_->mutex);
+    return decode_->finished;
 }
 
 std::optional<DecodedPhoto> PhotoAhead::take()

@@ -27,7 +27,7 @@ struct DecodeHooks {
 
 struct DecodedPhoto {
     runtime::LoadedPicture picture;
-    std::optional<runtime::FileIdentity> file;  // the file as it was read
+    std::optional<runtime::FileIdentity> file; // the file as it was read
 };
 
 class PhotoAhead {
@@ -41,6 +41,8 @@ public:
     void start(int nr, const QByteArray& name, QSize visible, std::function<void()> done = {});
     // The photo being decoded or decoded, 0 for none.
     int nr() const { return nr_; }
+    // Whether the photo has been decoded and not yet taken: taking it does not wait.
+    bool finished() const;
     // The decoded photo, once; waits for the worker or decodes here.
     std::optional<DecodedPhoto> take();
 

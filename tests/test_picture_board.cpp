@@ -126,6 +126,23 @@ private slots:
         QCOMPARE(f->Bild2.size(), QSize(120, 40));
     }
 
+    // A decode that ends before the window is shown: its picture reaches the
+    // window all the same, at the activation, not only at the first right answer.
+    void photoDecodedBeforeTheActivationIsShown()
+    {
+        TempFolder folder;
+        folder.photo("bild.jpg", 1200, 800);
+        RecordingSound sound;
+        RecordingReporter reporter;
+        std::atomic<int> decoded{0};
+        TZahlomatF w(Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        QTRY_VERIFY(decoded > 0); // and its call to show the picture has come, with nothing opened yet
+        QVERIFY(w.jpg->picture().isNull());
+        w.show();
+        QTRY_COMPARE(w.jpg->picture().size(), QSize(960, 660));
+        QCOMPARE(w.FotoNr, 1);
+    }
+
     void vanishedPhotoLeavesThePictureEmpty()
     {
         TempFolder folder;
@@ -185,7 +202,6 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(w.FotoNr, fotoNr);
         w.KachelWechsel(true); // the first uncovered tile takes the photo
-        w.KachelWechsel(true);  // the first uncovered tile takes the photo
         const QColor shown = replaced         ? QColor(Qt::green)
             : w.Fotos[fotoNr].Name == "a.jpg" ? QColor(200, 30, 30)
                                               : QColor(30, 30, 200);
@@ -203,16 +219,18 @@ private slots:
         std::atomic<bool> held{true};
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound, &reporter, {[&held] {
-                                                       while (held)
-                                                           QThread::msleep(5);
-                                                   },
-                                                   {}}});
+        TZahlomatF w(Services{&sound,
+                              &reporter,
+                              {[&held] {
+                                   while (held)
+                                       QThread::msleep(5);
+                               },
+                               {}}});
         w.show();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QVERIFY(w.Kacheln[0]);               // activated, the tiles shown
-        QVERIFY(w.jpg->picture().isNull());  // the decode is still held back
+        QVERIFY(w.Kacheln[0]);              // activated, the tiles shown
+        QVERIFY(w.jpg->picture().isNull()); // the decode is still held back
         std::thread release([&held] {
             QThread::msleep(300);
             held = false;
@@ -255,7 +273,7 @@ private slots:
         painter.end();
         QVERIFY(tools::writeJpeg(corners, "ecken.jpg", {false, tools::JpegColours::Rgb, 95, false, orientation}));
         GameWindow f;
-        f->random.setSeed(0);  // Random(26) + 1 from seed 0 is 1: tile 0, over the photo's top left
+        f->random.setSeed(0); // Random(26) + 1 from seed 0 is 1: tile 0, over the photo's top left
         f->KachelWechsel(true);
         QVERIFY(f->Kacheln[0]->isHidden());
         QCOMPARE(f->jpg->picture().size(), size);
