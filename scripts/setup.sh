@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libexif-dev libcanberra-dev
   sound-theme-freedesktop fonts-liberation fonts-dejavu-core
   qt6-base-private-dev libfontconfig-dev
-  xvfb xdotool time desktop-file-utils appstream
+  xvfb xdotool x11-utils time desktop-file-utils appstream
   dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
   man-db groff-base dpkg-dev lintian file
   qt6-wayland weston

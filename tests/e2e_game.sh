@@ -16,6 +16,10 @@ case_name="start, a wrong answer, the end by keys"
 start_app "$work/fotos"
 wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
 wait_count "${tile0[@]}" "$blue" 10000 "tile 0 covers the photo in blue"
+# The window icon follows the first frame, drawn in the sizes a panel asks for.
+icons() { xprop -id "$found_window" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' '; }
+for _ in $(seq 50); do [[ $(icons) == *"Icon (48 x 48)"* ]] && break; sleep 0.1; done
+[[ $(icons) == *"Icon (16 x 16)"*"Icon (48 x 48)"* ]] || fail "window icon: '$(icons)'"
 answer_a_task_wrong                         # "neue Aufgabe" has the focus
 wait_pixel "${settings_pixel[@]}" "0 0 128" "the settings panel is gone"
 wait_pixel "${title_pixel[@]}" "$maroon" "the title block in maroon"
