@@ -7,6 +7,14 @@
 #include "app/TZahlomatF.h"
 #include "clock/Clock.h"
 #include "clock/Finale.h"
+#include "exercise/Answer.h"
+
+namespace {
+bool rowFull(const ui::Label& stars)
+{
+    return stars.caption().size() >= exercise::fullStarRow;
+}
+} // namespace
 
 void TZahlomatF::Timer1Timer(QObject* Sender)
 {
@@ -32,19 +40,15 @@ void TZahlomatF::tickSteps(QObject* Sender)
 {
     if (uhr::starDue(game.Ticks, game.Tempo, game.ZeitLaeuft, game.SternTakt))
         ZeitL->setCaption(ZeitL->caption() + u'*');
-    if (game.ZeitLaeuft && ZeitL->caption().size() > 36)
+    if (game.ZeitLaeuft && rowFull(*ZeitL))
         CheckBClick(Sender);
     finaleStep();
 }
 
 uhr::Due TZahlomatF::due() const
 {
-    return {game.Ticks,
-            game.Tempo,
-            game.ZeitLaeuft,
-            game.SternTakt,
-            ZeitL->caption().size(),
-            !SchlussP->isHidden() && Ende2B->isHidden()};
+    return {game.Ticks,     game.Tempo,      game.ZeitLaeuft,
+            game.SternTakt, rowFull(*ZeitL), !SchlussP->isHidden() && Ende2B->isHidden()};
 }
 
 void TZahlomatF::planNextTick()

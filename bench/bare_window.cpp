@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -50,7 +51,7 @@ void addLabel(QWidget* window, int top, const QString& caption, const QFont& fon
 int main(int argc, char** argv)
 {
     std::thread fontconfig;
-    if (argc > 1 && std::strcmp(argv[argc - 1], "--read-fonts-ahead") == 0)
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--read-fonts-ahead") == 0; }))
         fontconfig = std::thread([] { FcInit(); });
     QApplication app(argc, argv);
     QWidget window;

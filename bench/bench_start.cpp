@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "Median.h"
+
 namespace {
 
 // The window stands at (19, 15); these are screen pixels inside it.
@@ -128,12 +130,6 @@ bool runOnce(Variant& v)
         v.peakKb = std::max(v.peakKb, peakResidentKb(process.processId()));
     }
     return end(process);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Median.h"
 #include "app/TZahlomatF.h"
 
 namespace {
@@ -80,12 +81,6 @@ double firstUncover(const QString& folder)
         QCoreApplication::processEvents();
     }
     return double(clock.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

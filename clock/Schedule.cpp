@@ -58,7 +58,7 @@ std::optional<int> ticksUntilDue(const Due& due)
 {
     std::optional<int> ahead;
     const auto sooner = [&ahead](int ticks) { ahead = ahead ? std::min(*ahead, ticks) : ticks; };
-    if (due.zeitLaeuft && due.stars > 36)
+    if (due.zeitLaeuft && due.rowFull)
         sooner(1);
     if (due.tempo > 0 && due.zeitLaeuft)
         sooner(ticksToNextStar(due.ticks, due.sternTakt));

@@ -33,7 +33,7 @@ public:
     void moveOn(std::int64_t tick, nanoseconds now);
 
 private:
-    nanoseconds zero_;  // where tick 0 would lie on the grid
+    nanoseconds zero_; // where tick 0 would lie on the grid
 };
 
 // The counter after `ticks` more ticks: 1 ... 100000 and wrapping, as one
@@ -52,8 +52,8 @@ struct Due {
     std::int32_t tempo = 0;
     bool zeitLaeuft = false;
     std::int32_t sternTakt = 0;
-    long long stars = 0;          // the star row's length
-    bool finaleRunning = false;   // the end panel shows, "Programmende" not yet
+    bool rowFull = false;       // the star row holds a full row: the time is up
+    bool finaleRunning = false; // the end panel shows, "Programmende" not yet
 };
 // How many ticks ahead something can show; nothing while nothing can.
 std::optional<int> ticksUntilDue(const Due& due);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "runtime/Exif.h"
 
+#include <QTransform>
 #include <libexif/exif-data.h>
 
 namespace runtime {
@@ -41,44 +42,47 @@ QRect storedPartShown(QSize stored, int orientation, QSize shown)
     const int right = stored.width() - part.width();
     const int bottom = stored.height() - part.height();
     switch (orientation) {
-    case 2: return {QPoint(right, 0), part};
-    case 3: return {QPoint(right, bottom), part};
-    case 4: return {QPoint(0, bottom), part};
-    case 5: return {QPoint(0, 0), part};
-    case 6: return {QPoint(0, bottom), part};
-    case 7: return {QPoint(right, bottom), part};
-    case 8: return {QPoint(right, 0), part};
-    default: return {QPoint(0, 0), part};
+    case 2:
+        return {QPoint(right, 0), part};
+    case 3:
+        return {QPoint(right, bottom), part};
+    case 4:
+        return {QPoint(0, bottom), part};
+    case 5:
+        return {QPoint(0, 0), part};
+    case 6:
+        return {QPoint(0, bottom), part};
+    case 7:
+        return {QPoint(right, bottom), part};
+    case 8:
+        return {QPoint(right, 0), part};
+    default:
+        return {QPoint(0, 0), part};
     }
 }
 
 QImage upright(const QImage& storedPart, int orientation)
 {
-    if (orientation <= 1 || orientation > 8)
+    // Quarter turns of Qt's own transform move pixels exactly, as mirroring does.
+    const auto turnedBy = [&storedPart](qreal degrees) { return storedPart.transformed(QTransform().rotate(degrees)); };
+    switch (orientation) {
+    case 2:
+        return storedPart.mirrored(true, false);
+    case 3:
+        return storedPart.mirrored(true, true);
+    case 4:
+        return storedPart.mirrored(false, true);
+    case 5:
+        return turnedBy(90).mirrored(true, false);
+    case 6:
+        return turnedBy(90);
+    case 7:
+        return turnedBy(270).mirrored(true, false);
+    case 8:
+        return turnedBy(270);
+    default:
         return storedPart;
-    const int w = storedPart.width();
-    const int h = storedPart.height();
-    QImage result(uprightSize(storedPart.size(), orientation), QImage::Format_RGB32);
-    if (result.isNull())
-        return result;
-    for (int y = 0; y < result.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            // Where the upright pixel (x, y) lies in the stored part.
-            int sx = x, sy = y;
-            switch (orientation) {
-            case 2: sx = w - 1 - x; break;
-            case 3: sx = w - 1 - x; sy = h - 1 - y; break;
-            case 4: sy = h - 1 - y; break;
-            case 5: sx = y; sy = x; break;
-            case 6: sx = y; sy = h - 1 - x; break;
-            case 7: sx = w - 1 - y; sy = h - 1 - x; break;
-            case 8: sx = w - 1 - y; sy = x; break;
-            }
-            out[x] = reinterpret_cast<const QRgb*>(storedPart.constScanLine(sy))[sx];
-        }
     }
-    return result;
 }
 
 } // namespace runtime

@@ -63,8 +63,6 @@ void checkScans(j_common_ptr cinfo)
 // 64 two-byte coefficients per block; estimate them before anything is allocated.
 double coefficientBytes(const jpeg_decompress_struct& cinfo)
 {
-    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&cinfo)))
-        return 0;
     double bytes = 0;
     for (int c = 0; c < cinfo.num_components; ++c) {
         const jpeg_component_info& comp = cinfo.comp_info[c];
@@ -118,8 +116,9 @@ QImage narrowed(const QImage& image, int width)
     if (image.width() == width)
         return image;
     auto* rows = new QImage(image);
-    return QImage(rows->constBits(), width, rows->height(), rows->bytesPerLine(), QImage::Format_RGB32,
-                  [](void* keeper) { delete static_cast<QImage*>(keeper); }, rows);
+    return QImage(
+        rows->constBits(), width, rows->height(), rows->bytesPerLine(), QImage::Format_RGB32,
+        [](void* keeper) { delete static_cast<QImage*>(keeper); }, rows);
 }
 
 struct Decoder {
@@ -133,7 +132,6 @@ struct Decoder {
         errors.pub.error_exit = errorExit;
         errors.pub.output_message = silentMessage;
         jpeg_create_decompress(&cinfo);
-        cinfo.mem->max_memory_to_use = long(std::min<std::int64_t>(decodingRoom(), LONG_MAX));
         scans.pub.progress_monitor = checkScans;
         scans.errors = &errors;
         cinfo.progress = &scans.pub;
@@ -156,14 +154,20 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
     setSource(&cinfo);
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
-    if (const double needed = coefficientBytes(cinfo); needed >= double(cinfo.mem->max_memory_to_use)) {
-        jpeg_abort_decompress(&cinfo);
-        return {LoadStatus::Failed, QImage(),
+    // Only a multi-scan file holds buffers that grow with the photo, and only
+    // then is the memory the process may still use read.
+    if (jpeg_has_multiple_scans(&cinfo)) {
+        cinfo.mem->max_memory_to_use = long(std::min<std::int64_t>(decodingRoom(), LONG_MAX));
+        if (const double needed = coefficientBytes(cinfo); needed >= double(cinfo.mem->max_memory_to_use)) {
+            jpeg_abort_decompress(&cinfo);
+            return {
+                LoadStatus::Failed, QImage(),
                 QStringLiteral("a progressive photo of %1 x %2 pixels needs %3 MB to decode, %4 MB of memory are left")
                     .arg(cinfo.image_width)
                     .arg(cinfo.image_height)
                     .arg(qint64(needed / 1048576))
                     .arg(qint64(cinfo.mem->max_memory_to_use / 1048576))};
+        }
     }
     const int orientation = orientationOf(cinfo);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -207,7 +211,8 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
     const int left = part.left() - int(xoffset);
     if (orientation == 1 && left == 0)
         return {LoadStatus::Loaded, narrowed(image, part.width()), QString()};
-    return {LoadStatus::Loaded, upright(image.copy(QRect(left, 0, part.width(), part.height())), orientation), QString()};
+    return {LoadStatus::Loaded, upright(image.copy(QRect(left, 0, part.width(), part.height())), orientation),
+            QString()};
 }
 
 } // namespace

@@ -122,15 +122,15 @@ private slots:
     void whatIsDue_data()
     {
         QTest::addColumn<uhr::Due>("due");
-        QTest::addColumn<int>("ahead");  // -1: nothing
-        QTest::newRow("settings shown") << uhr::Due{123, 0, false, 0, 40, false} << -1;
-        QTest::newRow("task waits at tempo 0") << uhr::Due{123, 0, true, 6, 0, false} << -1;
-        QTest::newRow("answered right") << uhr::Due{123, 2, false, 42, 10, false} << -1;
-        QTest::newRow("row grows") << uhr::Due{123, 2, true, 42, 2, false} << 3;
-        QTest::newRow("full row") << uhr::Due{123, 2, true, 42, 37, false} << 1;
-        QTest::newRow("finale") << uhr::Due{0, 0, true, 6, 0, true} << 200;
-        QTest::newRow("finale and a row") << uhr::Due{203, 1, true, 6, 0, true} << 1;
-        QTest::newRow("finale over") << uhr::Due{2500, 0, false, 6, 0, false} << -1;
+        QTest::addColumn<int>("ahead"); // -1: nothing
+        QTest::newRow("settings shown") << uhr::Due{123, 0, false, 0, true, false} << -1;
+        QTest::newRow("task waits at tempo 0") << uhr::Due{123, 0, true, 6, false, false} << -1;
+        QTest::newRow("answered right") << uhr::Due{123, 2, false, 42, false, false} << -1;
+        QTest::newRow("row grows") << uhr::Due{123, 2, true, 42, false, false} << 3;
+        QTest::newRow("full row") << uhr::Due{123, 2, true, 42, true, false} << 1;
+        QTest::newRow("finale") << uhr::Due{0, 0, true, 6, false, true} << 200;
+        QTest::newRow("finale and a row") << uhr::Due{203, 1, true, 6, false, true} << 1;
+        QTest::newRow("finale over") << uhr::Due{2500, 0, false, 6, false, false} << -1;
     }
     void whatIsDue()
     {
