@@ -5,16 +5,12 @@
 #include "app/CommandLine.h"
 #include "app/TZahlomatF.h"
 #include "ui/Application.h"
+#include "runtime/ProcessStart.h"
 #include "ui/FontWarmUp.h"
-
-#include <malloc.h>
 
 int main(int argc, char** argv)
 {
-    // Every thread that allocates would reserve a malloc arena of its own,
-    // 64 MB of address space each: under an address-space limit that a bare
-    // Qt window fits in, the X connection's thread could then not start.
-    mallopt(M_ARENA_MAX, 1);
+    runtime::prepareProcess();
     if (const auto exitCode = commandline::answerBeforeDisplay(argc, argv))
         return *exitCode;
     const ui::FontWarmUp fonts;

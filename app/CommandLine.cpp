@@ -3,14 +3,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "runtime/Console.h"
+#include "runtime/Files.h"
 
 namespace commandline {
 
@@ -34,28 +32,32 @@ void describe(QCommandLineParser& parser)
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
+    runtime::tellUser(QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), message));
     return 1;
 }
 
-// "cannot VERB the folder "FOLDER": what errno says".
-QString cannot(const char* verb, const QString& folder)
+// "cannot VERB the folder "FOLDER": what the errno value says".
+QString cannot(const char* verb, const QString& folder, int error)
 {
     return QStringLiteral("cannot %1 the folder \"%2\": %3")
-        .arg(QLatin1StringView(verb), folder, QString::fromLocal8Bit(std::strerror(errno)));
+        .arg(QLatin1StringView(verb), folder, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Why the folder cannot be played in, or nothing.
 std::optional<QString> unusable(const QString& folder)
 {
-    const QByteArray path = QFile::encodeName(folder);
-    struct stat info {};
-    if (stat(path.constData(), &info) != 0)
-        return cannot("open", folder);
-    if (!S_ISDIR(info.st_mode))
+    using Problem = runtime::FolderCheck::Problem;
+    const runtime::FolderCheck check = runtime::checkFolder(folder);
+    switch (check.problem) {
+    case Problem::None:
+        return std::nullopt;
+    case Problem::CannotOpen:
+        return cannot("open", folder, check.error);
+    case Problem::NotAFolder:
         return QStringLiteral("\"%1\" is not a folder").arg(folder);
-    if (access(path.constData(), X_OK) != 0)
-        return cannot("enter", folder);
+    case Problem::CannotEnter:
+        return cannot("enter", folder, check.error);
+    }
     return std::nullopt;
 }
 
@@ -109,8 +111,8 @@ std::optional<int> enterFolder(const QStringList& arguments)
         return std::nullopt;
     if (const auto why = unusable(folder))
         return fail(*why);
-    if (chdir(QFile::encodeName(folder).constData()) != 0)
-        return fail(cannot("enter", folder));
+    if (const int error = runtime::enterFolder(folder))
+        return fail(cannot("enter", folder, error));
     return std::nullopt;
 }
 

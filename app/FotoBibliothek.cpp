@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include <QFile>
 #include <QMetaObject>
 
 #include "app/TZahlomatF.h"
@@ -48,7 +47,7 @@ QImage TZahlomatF::pictureOrMessage(const runtime::LoadedPicture& picture, const
     case runtime::LoadStatus::Loaded:
         return picture.image;
     case runtime::LoadStatus::CannotOpen: {
-        const QString message = QFile::decodeName(name) + QStringLiteral(" nicht gefunden!");
+        const QString message = runtime::fileNameText(name) + QStringLiteral(" nicht gefunden!");
         KorrekturL->setCaption(message);
         std::fprintf(stderr, "%s\n", qPrintable(message));
         break;

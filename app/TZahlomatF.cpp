@@ -26,7 +26,7 @@ TZahlomatF::TZahlomatF(Services services)
     , photoAhead_(std::move(services.photoDecode))
 {
     if (!sound_) {
-        ownSound_ = std::make_unique<ui::DesktopSound>(*clock_, ui::SoundSource{"Zahlomat", "zahlomat", "zahlomat"});
+        ownSound_ = ui::systemSound(*clock_, ui::SoundSource{"Zahlomat", "zahlomat", "zahlomat"});
         sound_ = ownSound_.get();
     }
     if (!reporter_) {

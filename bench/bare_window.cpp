@@ -5,13 +5,16 @@
 // with "--text" it shows, in plain labels, every text of the game's first
 // frame in its face, size and style: what that text costs without a control.
 // "--read-fonts-ahead" reads the font configuration on a thread while the
-// application connects to the display, as the game does.
+// application connects to the display, as the game does on Linux (Windows
+// has no font configuration to read).
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#ifdef BARE_WINDOW_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 #include <thread>
 
 namespace {
@@ -51,8 +54,10 @@ void addLabel(QWidget* window, int top, const QString& caption, const QFont& fon
 int main(int argc, char** argv)
 {
     std::thread fontconfig;
+#ifdef BARE_WINDOW_FONTCONFIG
     if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--read-fonts-ahead") == 0; }))
         fontconfig = std::thread([] { FcInit(); });
+#endif
     QApplication app(argc, argv);
     QWidget window;
     QPalette palette = window.palette();

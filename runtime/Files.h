@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// File services of the run time. Names are the raw bytes the directory gave,
-// always relative to the current folder.
+// File services of the run time. Names are the bytes the directory gave
+// (on Windows its UTF-16 names in UTF-8), always relative to the current
+// folder.
 #include <QByteArray>
-#include <dirent.h>
+#include <QString>
+#include <memory>
 #include <optional>
 
 namespace runtime {
@@ -21,8 +23,9 @@ public:
     std::optional<QByteArray> next();
 
 private:
+    struct Listing;
     QByteArray pattern_;
-    DIR* dir_ = nullptr;
+    std::unique_ptr<Listing> listing_;
 };
 
 bool wildcardMatch(const QByteArray& pattern, const QByteArray& name);
@@ -39,11 +42,25 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 std::optional<FileIdentity> identityOf(int fd);
-std::optional<FileIdentity> identityOf(const QByteArray& name);
 
 // The first line of a text file: every byte up to the first line feed, a
 // byte 26 or the end of the file; carriage returns are dropped wherever they
 // stand. Nothing when the file cannot be opened or read.
 std::optional<QByteArray> readFirstLine(const QByteArray& name);
+
+// A file name as text for a message, and a path typed by the user as the
+// bytes the file services take.
+QString fileNameText(const QByteArray& name);
+QByteArray fileNameBytes(const QString& path);
+
+// Whether a folder given by the user can become the current folder; `error`
+// is the errno value of what failed.
+struct FolderCheck {
+    enum class Problem { None, CannotOpen, NotAFolder, CannotEnter } problem = Problem::None;
+    int error = 0;
+};
+FolderCheck checkFolder(const QString& folder);
+// Makes the folder the current one: 0, or the errno value of the failure.
+int enterFolder(const QString& folder);
 
 } // namespace runtime

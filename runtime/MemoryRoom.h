@@ -9,12 +9,14 @@
 
 namespace runtime {
 
+// Linux reads /proc, the control group and RLIMIT_AS; Windows reads
+// GlobalMemoryStatusEx, which has no control group.
 struct MemoryReadings {
-    std::optional<std::int64_t> available;      // MemAvailable of /proc/meminfo
+    std::optional<std::int64_t> available;      // MemAvailable; the available physical memory
     std::optional<std::int64_t> groupLimit;     // memory.max of the control group, unless "max"
     std::optional<std::int64_t> groupUsed;      // memory.current of the control group
-    std::optional<std::int64_t> addressLimit;   // RLIMIT_AS, unless unlimited
-    std::optional<std::int64_t> addressUsed;    // VmSize of /proc/self/status
+    std::optional<std::int64_t> addressLimit;   // RLIMIT_AS unless unlimited; the total virtual memory
+    std::optional<std::int64_t> addressUsed;    // VmSize; the virtual memory in use
 };
 
 // The room the readings leave, in bytes; nothing where none of them says.

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include "board/PhotoAhead.h"
 #include "board/Photos.h"
@@ -164,6 +166,9 @@ private slots:
         QCOMPARE(board::tileToCoverAgain(withHidden(boardAtCreation(), hidden)), covered);
     }
 
+    // An address-space limit exists only on Unix: there a thread's stack can
+    // be made not to fit.
+#ifdef Q_OS_UNIX
     // Where no thread can be started (here: no address space left for its
     // stack), the photo is decoded where it is wanted, and nobody waits for
     // a worker that never comes. The probe runs in a fresh process, where no
@@ -209,6 +214,7 @@ private:
         const std::optional<board::DecodedPhoto> photo = ahead.take();
         return photo && photo->picture.status == runtime::LoadStatus::Loaded && photo->picture.image.width() == 64 ? 0 : 1;
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(BoardTest)

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QThread>
 #include <atomic>
+#include <filesystem>
 #include <thread>
-#include <sys/stat.h>
 
 #include "support/Folder.h"
 #include "support/GameWindow.h"
@@ -73,19 +73,24 @@ private slots:
         folder.file("bild.jpeg", "x");
         folder.file("notiz.txt", "x");
         QVERIFY(QDir().mkdir(QStringLiteral("ferien.jpg")));
-        QVERIFY(mkfifo("pipe.jpg", 0600) == 0);
-        QVERIFY(mkfifo("pipe.txt", 0600) == 0);
+        if (fifosExist) {
+            QVERIFY(makeFifo("pipe.jpg"));
+            QVERIFY(makeFifo("pipe.txt"));
+        }
         GameWindow f;
-        QCOMPARE(f->FotoAnzahl, 5);
+        QCOMPARE(f->FotoAnzahl, fifosExist ? 5 : 4);
         QMap<QByteArray, QString> titles;
         for (int i = 1; i <= f->FotoAnzahl; ++i)
             titles[f->Fotos[i].Name] = f->Fotos[i].Titel;
-        QCOMPARE(titles.keys(), (QList<QByteArray>{"See.Jpg", "WALD.JPG", "ferien.jpg", "ohne.jpg", "pipe.jpg"}));
+        QList<QByteArray> names{"See.Jpg", "WALD.JPG", "ferien.jpg", "ohne.jpg"};
+        if (fifosExist)
+            names.append("pipe.jpg");
+        QCOMPARE(titles.keys(), names);
         QCOMPARE(titles["WALD.JPG"], QStringLiteral("Wald"));
         QCOMPARE(titles["See.Jpg"], QStringLiteral("See"));
         QCOMPARE(titles["ohne.jpg"], QString());
         QCOMPARE(titles["pipe.jpg"], QString()); // a pipe as title file gives the empty title
-        QVERIFY(f->FotoNr >= 1 && f->FotoNr <= 5);
+        QVERIFY(f->FotoNr >= 1 && f->FotoNr <= f->FotoAnzahl);
     }
 
     void scanTakesAtMostFifty()
@@ -194,7 +199,9 @@ private slots:
         if (replaced) {
             for (const char* name : {"a.jpg", "b.jpg"}) {
                 folder.photo("new.jpg", 64, 48, Qt::green);
-                QVERIFY(std::rename("new.jpg", name) == 0);
+                std::error_code error;  // rename over an existing file, on Windows too
+                std::filesystem::rename("new.jpg", name, error);
+                QVERIFY(!error);
             }
         }
         w.random.setSeed(seed);

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QTest>
 #include <QTransform>
-#include <sys/stat.h>
 
 #include "runtime/Pictures.h"
 #include "support/Folder.h"
@@ -192,8 +191,10 @@ private slots:
     {
         TempFolder folder;
         QVERIFY(QDir().mkdir(QStringLiteral("ferien.jpg")));
-        QVERIFY(mkfifo("pipe.jpg", 0600) == 0);
-        QVERIFY(mkfifo("quox.bmp", 0600) == 0);
+        if (fifosExist) {
+            QVERIFY(makeFifo("pipe.jpg"));
+            QVERIFY(makeFifo("quox.bmp"));
+        }
         QCOMPARE(runtime::loadPicture("ferien.jpg", visible).status, runtime::LoadStatus::CannotOpen);
         QCOMPARE(runtime::loadPicture("pipe.jpg", visible).status, runtime::LoadStatus::CannotOpen);
         QCOMPARE(runtime::loadPicture("fehlt.jpg", visible).status, runtime::LoadStatus::CannotOpen);

@@ -3,7 +3,6 @@
 // Windows-1252, wildcards and the files that cannot be opened.
 #include <QDir>
 #include <QTest>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/Files.h"
@@ -197,7 +196,8 @@ private slots:
         TempFolder folder;
         folder.file("datei.jpg", "x");
         QVERIFY(QDir().mkdir(QStringLiteral("ferien.jpg")));
-        QVERIFY(mkfifo("pipe.jpg", 0600) == 0);
+        if (fifosExist)
+            QVERIFY(makeFifo("pipe.jpg"));
         const int fd = runtime::openRegularFile("datei.jpg");
         QVERIFY(fd >= 0);
         close(fd);

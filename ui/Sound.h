@@ -4,11 +4,10 @@
 // that tests can record every beep instead of hearing it.
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "runtime/MonotonicClock.h"
-
-struct ca_context;
 
 namespace ui {
 
@@ -40,25 +39,8 @@ struct SoundSource {
     const char* icon;  // "zahlomat"
 };
 
-// The desktop's event sounds (freedesktop sound theme) through libcanberra:
-// "dialog-information" for MB_OK, "dialog-error" for MB_ICONERROR. The
-// context is opened at the first beep, not before the window shows.
-class DesktopSound : public Sound {
-public:
-    DesktopSound(const runtime::MonotonicClock& clock, SoundSource source);
-    ~DesktopSound() override;
-    DesktopSound(const DesktopSound&) = delete;
-    DesktopSound& operator=(const DesktopSound&) = delete;
-
-    void MessageBeep(Beep type) override;
-
-private:
-    bool open(std::chrono::nanoseconds now);
-
-    const runtime::MonotonicClock& clock_;
-    SoundSource source_;
-    SoundBackoff backoff_;
-    ::ca_context* context_ = nullptr;
-};
+// The system's beeps for this platform: the desktop's event sounds on Linux
+// (ui/DesktopSound.h), the message beeps on Windows (ui/SystemBeep.h).
+std::unique_ptr<Sound> systemSound(const runtime::MonotonicClock& clock, SoundSource source);
 
 } // namespace ui

@@ -6,7 +6,12 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "runtime/Files.h"
 #include "tools/JpegWriter.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 TempFolder::TempFolder()
     : before_(QDir::currentPath())
@@ -21,7 +26,7 @@ TempFolder::~TempFolder()
 
 void TempFolder::file(const QByteArray& name, const QByteArray& contents) const
 {
-    QFile f(QFile::decodeName(name));
+    QFile f(runtime::fileNameText(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size())
         qFatal("cannot write the fixture %s", name.constData());
 }
@@ -41,6 +46,16 @@ void TempFolder::logos() const
         logo.fill(Qt::red);
         logo.save(QString::fromLatin1(name), "BMP");
     }
+}
+
+bool makeFifo(const char* name)
+{
+#ifdef Q_OS_UNIX
+    return mkfifo(name, 0600) == 0;
+#else
+    Q_UNUSED(name);
+    return false;
+#endif
 }
 
 bool coloursClose(QColor a, QColor b, int tolerance)

@@ -23,5 +23,14 @@ private:
     QString before_;
 };
 
+// FIFOs exist only in a Unix folder; where they do, makeFifo makes one in
+// the current folder.
+#ifdef Q_OS_UNIX
+constexpr bool fifosExist = true;
+#else
+constexpr bool fifosExist = false;
+#endif
+bool makeFifo(const char* name);
+
 // Each of red, green and blue within the tolerance: for pictures that went through JPEG.
 bool coloursClose(QColor a, QColor b, int tolerance);

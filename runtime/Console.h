@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+#pragma once
+// Where the command line's answers go: the console the program was started
+// from, or, for a Windows program started without one (from the Start menu
+// or Explorer), a message box, so that no answer is lost.
+#include <QString>
+
+namespace runtime {
+
+// On Windows, takes over the console of the program that started this one,
+// where there is one and the output is not redirected anyway.
+void attachToStartingConsole();
+
+// One line for the user: on the standard error output, or in a box where
+// nothing would show it.
+void tellUser(const QString& line);
+
+} // namespace runtime

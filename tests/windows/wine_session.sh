@@ -1,0 +1,34 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# Sourced by the Windows tests: a private copy of the template prefix that
+# is removed, with its wineserver and every process in it, when the script
+# ends.
+
+# A host path as Wine's Z: drive names it.
+windows_path() {
+  local path
+  path="$(realpath -m "$1")"
+  echo "Z:${path//\//\\}"
+}
+
+wine_prefix_copy() {
+  local template="${ZAHLOMAT_WINE_TEMPLATE:?the template prefix}"
+  WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/zahlomat-wine.XXXXXX")"
+  export WINEPREFIX
+  trap wine_prefix_end EXIT
+  # The registry is copied, the installed Windows files hard-linked: nothing
+  # here writes them in place, and a hard link costs no copy.
+  cp -a "$template"/*.reg "$template"/dosdevices "$WINEPREFIX/"
+  cp -al "$template/drive_c" "$WINEPREFIX/drive_c"
+  export WINEDEBUG="${WINEDEBUG:--all,err+module}"
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  [ -n "${ZAHLOMAT_WINE_PATH:-}" ] && export WINEPATH="$ZAHLOMAT_WINE_PATH"
+  return 0
+}
+
+wine_prefix_end() {
+  local status=$?
+  timeout 30 wineserver -k 2>/dev/null || true
+  timeout 30 wineserver -w 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  exit $status
+}

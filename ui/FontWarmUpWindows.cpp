@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+// Windows lists its fonts in the system's GDI font table: there is no
+// configuration to read ahead, and no thread is started.
+#include "ui/FontWarmUp.h"
+
+namespace ui {
+
+FontWarmUp::FontWarmUp() = default;
+
+FontWarmUp::~FontWarmUp() = default;
+
+} // namespace ui
