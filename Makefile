@@ -4,8 +4,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 WERROR ?= OFF
+WINDOWS_BUILD ?= build-windows
 
-.PHONY: setup build run test install deb bench fuzz check-sanitize clean
+.PHONY: setup build run test install deb bench fuzz check-sanitize clean windows test-windows bench-windows
 
 setup:
 	@./scripts/setup.sh
@@ -50,5 +51,28 @@ check-sanitize: setup
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The Windows installer and portable zip in $(WINDOWS_BUILD)/, cross-built
+# with mingw-w64 against the Qt, libjpeg-turbo and libexif that
+# windows/build-deps.sh builds once into the cache. The demo folder and the
+# icons come from the native build.
+windows: build
+	@./scripts/setup.sh windows
+	@deps=$$(./windows/build-deps.sh) && PKG_CONFIG_LIBDIR=$$deps/lib/pkgconfig \
+	  cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/toolchain.cmake -DZAHLOMAT_WINDOWS_PREFIX=$$deps \
+	  -DCMAKE_PREFIX_PATH=$$deps -DQT_HOST_PATH=/usr -DZAHLOMAT_HOST_BUILD=$(CURDIR)/$(BUILD) \
+	  -DZAHLOMAT_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cd $(WINDOWS_BUILD) && cpack >/dev/null
+	@ls $(WINDOWS_BUILD)/Zahlomat-*-win64.exe $(WINDOWS_BUILD)/Zahlomat-*-win64.zip
+
+# The suite on the Windows build, under Wine: the unit tests offscreen, the
+# real program on Xvfb, the installer in a fresh prefix.
+test-windows: windows
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench-windows: windows
+	./bench/windows.sh $(WINDOWS_BUILD)
+
 clean:
-	rm -rf $(BUILD) build-deb build-fuzz build-sanitize
+	rm -rf $(BUILD) build-deb build-fuzz build-sanitize $(WINDOWS_BUILD)

@@ -144,7 +144,7 @@ void TZahlomatF::buildLayout()
     ui::setFont(VorgabenP, {Face::Arial, 21, clYellow});
     ZahlbereichsL = label(VorgabenP, "ZahlbereichsL", {16, 24, 209, 24}, QStringLiteral("Zahlbereich bis etwa..."));
     TempoL = label(VorgabenP, "TempoL", {20, 136, 77, 33}, QStringLiteral("Tempo:"));
-    RechenartenGB = place(new QGroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB",
+    RechenartenGB = place(new ui::GroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB",
                           {248, 24, 225, 177});
     // 25 px high, not the design's 17, around the same centres: 21 px type with its descenders and brackets.
     RechenartCB1 = checkBox(RechenartenGB, "RechenartCB1", {16, 36, 185, 25}, QStringLiteral("+ (Addition)"));

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "support/GameWindow.h"
@@ -215,6 +217,30 @@ private slots:
         QCOMPARE(memo ? c->palette().color(QPalette::Text) : ui::fontColor(c), ink);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.italic(), italic);
+    }
+
+    // Windows' visual styles draw a group box's title in the theme's colour:
+    // in every style this build has, the kinds' title shows in clYellow.
+    void groupBoxTitleIsYellowInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString& key : QStyleFactory::keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+
+    void groupBoxTitleIsYellowInEveryStyle()
+    {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        GameWindow f;
+        const QImage title = f->RechenartenGB->grab(QRect(0, 0, 140, 24)).toImage();
+        QApplication::setStyle(before);
+        int yellow = 0;
+        for (int y = 0; y < title.height(); ++y)
+            for (int x = 0; x < title.width(); ++x)
+                yellow += title.pixelColor(x, y) == clYellow;
+        QVERIFY2(yellow > 40, qPrintable(QStringLiteral("%1 yellow pixels in the title").arg(yellow)));
     }
 
     void labelsFollowTheirParentsColour()

@@ -7,6 +7,7 @@
 // a spinner writes its position into the memo it is bound to.
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,14 @@ protected:
 };
 
 // The single-line edit field; keyDown carries the virtual key code (Enter is 13).
+// A group box whose title takes the palette's text colour in every style:
+// Windows' visual styles take it from the theme instead.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    GroupBox(const QString& title, QWidget* parent);
+};
+
 class Edit : public QLineEdit {
     Q_OBJECT
 public:

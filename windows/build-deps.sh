@@ -43,9 +43,9 @@ cmake --build "$work/jpeg" -j "$jobs" >>"$log" 2>&1
 cmake --install "$work/jpeg" >>"$log" 2>&1
 
 # libexif: a DLL, so that its LGPL leaves it replaceable.
+exif_options=(--host=$triple --enable-shared --disable-static --disable-nls --disable-docs)
 cp -a "$(source_of libexif)" "$work/exif"
-(cd "$work/exif" && autoreconf -fi && ./configure --host=$triple --prefix="$prefix" \
-  CC=$triple-gcc-posix --enable-shared --disable-static --disable-nls --disable-docs &&
+(cd "$work/exif" && autoreconf -fi && ./configure "${exif_options[@]}" --prefix="$prefix" CC=$triple-gcc-posix &&
   make -j "$jobs" && make install) >>"$log" 2>&1
 
 # qtbase as DLLs (LGPL-3), with Debian's own host tools of the same version.
@@ -64,7 +64,36 @@ qt_options=(
 cmake -S "$(source_of qt6-base)" -B "$work/qt" "${cross[@]}" "${qt_options[@]}" >>"$log" 2>&1
 cmake --build "$work/qt" -j "$jobs" >>"$log" 2>&1
 cmake --install "$work/qt" >>"$log" 2>&1
-printf '%s\n' "${qt_options[@]}" >"$prefix/qt-configure-options.txt"
+
+# What the installer's licences folder says of each part, and their licences.
+licences="$prefix/licences"
+built_from() { # SOURCE OPTIONS...: where a part comes from and how it was configured
+  local source="$1" version
+  shift
+  version="$("$root/scripts/windows-sources.sh" list | awk -v s="$source" '$1 == s { print $2 }')"
+  printf 'Built from the Debian source package %s, version %s\n(apt-get source %s=%s).\n' \
+    "$source" "$version" "$source" "$version"
+  if [ $# -gt 0 ]; then
+    printf '\nConfigured with:\n'
+    printf '  %s\n' "$@"
+  fi
+}
+qt_source="$(source_of qt6-base)"
+mkdir -p "$licences"/{Qt,Qt-bundled,libexif,libjpeg-turbo,MinGW}
+cp "$qt_source/LICENSES/LGPL-3.0-only.txt" "$qt_source/LICENSES/GPL-3.0-only.txt" "$licences/Qt/"
+built_from qt6-base "${qt_options[@]}" >"$licences/Qt/SOURCE.txt"
+cp "$qt_source/src/3rdparty/zlib/LICENSE" "$licences/Qt-bundled/zlib.txt"
+cp "$qt_source/src/3rdparty/libpng/LICENSE" "$licences/Qt-bundled/libpng.txt"
+cat "$qt_source/src/3rdparty/freetype/LICENSE.txt" "$qt_source/src/3rdparty/freetype/docs/FTL.TXT" \
+  >"$licences/Qt-bundled/FreeType.txt"
+cp "$qt_source/src/3rdparty/harfbuzz-ng/COPYING" "$licences/Qt-bundled/HarfBuzz.txt"
+cp "$qt_source/src/3rdparty/pcre2/LICENCE" "$licences/Qt-bundled/PCRE2.txt"
+cp "$(source_of libexif)/COPYING" "$licences/libexif/COPYING.txt"
+built_from libexif "${exif_options[@]}" >"$licences/libexif/SOURCE.txt"
+cp "$(source_of libjpeg-turbo)/LICENSE.md" "$licences/libjpeg-turbo/LICENSE.md"
+cp "$(source_of libjpeg-turbo)/README.ijg" "$licences/libjpeg-turbo/README.ijg.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/MinGW/libstdc++-and-libgcc.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licences/MinGW/winpthreads.txt"
 
 rm -rf "$work"
 touch "$prefix/.complete"

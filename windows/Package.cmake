@@ -1,0 +1,77 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The installer (NSIS) and the portable zip: the program, the DLLs and
+# plugins it loads, the demo photos beside it, and the licences.
+set(deps ${ZAHLOMAT_WINDOWS_PREFIX})
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll OUTPUT_VARIABLE libstdcxx
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(gcc_runtime_dir ${libstdcxx} DIRECTORY)
+
+install(TARGETS zahlomat RUNTIME DESTINATION .)
+install(FILES ${deps}/bin/Qt6Core.dll ${deps}/bin/Qt6Gui.dll ${deps}/bin/Qt6Widgets.dll ${deps}/bin/libexif-12.dll
+              ${gcc_runtime_dir}/libstdc++-6.dll ${gcc_runtime_dir}/libgcc_s_seh-1.dll
+              /usr/${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32/lib/libwinpthread-1.dll
+        DESTINATION .)
+install(FILES ${deps}/plugins/platforms/qwindows.dll DESTINATION platforms)
+install(FILES ${deps}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
+# Explorer starts the program in its own folder: the demo lies beside it.
+install(DIRECTORY ${ZAHLOMAT_ASSETS}/demo/ DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION .)
+install(DIRECTORY ${deps}/licences/ DESTINATION licences)
+# The DLLs are stripped like the program: the cross-built ones carry symbols.
+install(CODE "
+  file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  foreach(dll IN LISTS dlls)
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+")
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_VERBATIM_VARIABLES ON)  # the NSIS commands below keep their backslashes
+set(CPACK_PACKAGE_NAME Zahlomat)
+set(CPACK_PACKAGE_VENDOR "${ZAHLOMAT_COMPANY}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Zahlomat-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# No version in the folder, the Start menu or the uninstall key: a newer
+# installer replaces an older one, after running its uninstaller.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Zahlomat)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zahlomat)
+set(CPACK_NSIS_PACKAGE_NAME Zahlomat)
+set(CPACK_NSIS_DISPLAY_NAME Zahlomat)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MUI_ICON ${ZAHLOMAT_ASSETS}/icons/zahlomat.ico)
+set(CPACK_NSIS_MUI_UNIICON ${ZAHLOMAT_ASSETS}/icons/zahlomat.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME zahlomat.exe)
+# Debian's makensis makes a 32-bit installer by default, which installs
+# nothing under 64-bit Windows; the script and the licence are UTF-8.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")  # one argument: CPack would prefix a lone "UTF8"
+# Both shortcuts start in the program's folder, the demo photos.
+set(shortcut_folder "$SMPROGRAMS\\$STARTMENU_FOLDER")
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "
+  SetOutPath \"$INSTDIR\"
+  CreateShortCut \"${shortcut_folder}\\Zahlomat.lnk\" \"$INSTDIR\\zahlomat.exe\"
+  CreateShortCut \"${shortcut_folder}\\Zahlomat – Eigene Fotos ….lnk\" \"$INSTDIR\\zahlomat.exe\" \"--choose-folder\"")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "
+  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Zahlomat.lnk\"
+  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Zahlomat – Eigene Fotos ….lnk\"")
+# The size Windows' list of programs shows, in KiB.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
+  IntFmt $0 \"0x%08X\" $0
+  WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zahlomat\" \"EstimatedSize\" \"$0\"")
+
+# CMake's own installer script, in German only.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*" "" template "${template}")
+string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n" "  !insertmacro MUI_UNPAGE_INSTFILES\n  !insertmacro MUI_LANGUAGE \"German\"\n"
+               template "${template}")
+string(REPLACE "@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?"
+               "@CPACK_NSIS_PACKAGE_NAME@ ist schon installiert. $\\n$\\nSoll die alte Version vor der neuen entfernt werden?"
+               template "${template}")
+string(REPLACE "\"Uninstall failed.\"" "\"Die alte Version konnte nicht entfernt werden.\"" template "${template}")
+file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${template}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
+include(CPack)
