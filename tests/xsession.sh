@@ -40,11 +40,14 @@ enable_accessibility() {
 }
 
 # Servers a test starts besides Xvfb and the program (a compositor, a sound
-# server, a recorder): added here, they are stopped with the rest.
+# server, a recorder): added here, they are stopped with the rest. Commands
+# in stop_hooks run first (a Wine prefix's wineserver).
 helpers=()
+stop_hooks=()
 
 stop_all() {
   [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  for hook in "${stop_hooks[@]}"; do $hook || true; done
   for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
   if [ -n "${xvfb:-}" ]; then
     kill "$xvfb" 2>/dev/null

@@ -3,8 +3,9 @@
 
 #include <QTest>
 
-GameWindow::GameWindow(std::uint32_t seed)
-    : window(std::make_unique<TZahlomatF>(Services{&sound, &reporter, {{}, [this] { ++decoded; }}, &clock}))
+GameWindow::GameWindow(std::uint32_t seed, ui::Sound* beeps)
+    : window(std::make_unique<TZahlomatF>(
+          Services{beeps ? beeps : &sound, &reporter, {{}, [this] { ++decoded; }}, &clock}))
 {
     clock.advance(std::chrono::milliseconds(990));
     window->random.setSeed(seed);

@@ -24,7 +24,8 @@ public:
 };
 
 struct GameWindow {
-    explicit GameWindow(std::uint32_t seed = 1);
+    // `beeps`, when given, plays the beeps in place of the recording `sound`.
+    explicit GameWindow(std::uint32_t seed = 1, ui::Sound* beeps = nullptr);
     TZahlomatF* operator->() { return window.get(); }
     TZahlomatF& operator*() { return *window; }
 

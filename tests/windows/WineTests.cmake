@@ -31,7 +31,13 @@ string(REPLACE ";" "\\;" dll_dirs "${dll_dirs}")
 wine_path(plugin_dir ${ZAHLOMAT_WINDOWS_PREFIX}/plugins)
 list(APPEND UNIT_ENVIRONMENT ZAHLOMAT_WINE_TEMPLATE=${WINE_TEMPLATE} "ZAHLOMAT_WINE_PATH=${dll_dirs}"
      ZAHLOMAT_WINE_FONTS=${WINE_FONTS} QT_PLUGIN_PATH=${plugin_dir})
-set(WINE_ENVIRONMENT ${UNIT_ENVIRONMENT})
+# The real-window tests run the deployed folder as a user gets it: no DLL
+# is found but those beside the program.
+set(WINE_ENVIRONMENT ZAHLOMAT_WINE_TEMPLATE=${WINE_TEMPLATE})
+set(WINDOWS_STAGE ${CMAKE_BINARY_DIR}/stage)
+add_test(NAME windows_stage COMMAND ${CMAKE_COMMAND} -E env DESTDIR= ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR}
+                                    --prefix ${WINDOWS_STAGE})
+set_tests_properties(windows_stage PROPERTIES FIXTURES_SETUP windows_stage TIMEOUT 120 LABELS windows)
 
 add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh ${WINE_TEMPLATE})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300 LABELS windows)

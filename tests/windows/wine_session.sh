@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: LicenseRef-Zahlomat
-# Sourced by the Windows tests: a private copy of the template prefix that
-# is removed, with its wineserver and every process in it, when the script
-# ends.
+# Sourced by the Windows tests: a private copy of the template prefix, and
+# its removal with its wineserver and every process in it. wine_prefix_copy
+# removes it at exit unless told "no-trap" (a caller with its own clean-up
+# then calls wine_prefix_remove).
 
 # A host path as Wine's Z: drive names it.
 windows_path() {
@@ -14,7 +15,7 @@ wine_prefix_copy() {
   local template="${ZAHLOMAT_WINE_TEMPLATE:?the template prefix}"
   WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/zahlomat-wine.XXXXXX")"
   export WINEPREFIX
-  trap wine_prefix_end EXIT
+  [ "${1:-}" = no-trap ] || trap wine_prefix_end EXIT
   # The registry is copied, the installed Windows files hard-linked: nothing
   # here writes them in place, and a hard link costs no copy.
   cp -a "$template"/*.reg "$template"/dosdevices "$WINEPREFIX/"
@@ -25,10 +26,20 @@ wine_prefix_copy() {
   return 0
 }
 
-wine_prefix_end() {
-  local status=$?
+wine_prefix_remove() {
+  [ -d "${WINEPREFIX:-}" ] || return 0
   timeout 30 wineserver -k 2>/dev/null || true
   timeout 30 wineserver -w 2>/dev/null || true
   rm -rf "$WINEPREFIX"
+}
+
+wine_prefix_end() {
+  local status=$?
+  wine_prefix_remove
   exit $status
+}
+
+# wine_reg KEY VALUE: a registry value of the prefix, as text.
+wine_reg() {
+  timeout 60 wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
 }

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The Windows program under Wine in a real X window, driven by keys alone,
+# its answers seen on screenshots: the first frame's controls and colours
+# (clBtnFace and clWindow as the system has them), a wrong answer, a task
+# answered right by trying every sum in turn, which uncovers a tile, and a
+# time-out at tempo 10.
+#   e2e_windows_game.sh ZAHLOMAT.EXE XGRAB DEMO_FOLDER
+set -euo pipefail
+exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
+source "$(dirname "$0")/../xsession.sh"
+source "$(dirname "$0")/wine_session.sh"
+wine_prefix_copy no-trap
+stop_hooks+=(wine_prefix_remove)
+zahlomat=wine
+start_xvfb
+
+mkdir "$work/fotos"
+cp "$demo"/* "$work/fotos/"
+# Without a window manager Wine's window gets the keyboard once clicked.
+start_windows_app() {
+  start_app "$work/fotos" "$exe" "$@"
+  xdotool mousemove $((X + 3)) $((Y + 3)) click 1
+}
+system_colour() { wine_reg 'HKCU\Control Panel\Colors' "$1"; }
+button_face=$(system_colour ButtonFace) window_colour=$(system_colour Window)
+[ -n "$button_face" ] && [ -n "$window_colour" ] || fail "no system colours in the registry"
+green="0 128 0"
+
+case_name="the first frame, a wrong answer, the end by keys"
+start_windows_app
+wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
+wait_count "${tile0[@]}" "$blue" 10000 "tile 0 covers the photo in blue"
+wait_pixel 682 175 "$button_face" "the attempt count on the system's button face"
+wait_pixel 257 302 "$window_colour" "the number range memo on the system's window colour"
+wait_count 489 247 120 24 "$yellow" 40 "the kinds' title in yellow"
+answer_a_task_wrong
+wait_pixel "${settings_pixel[@]}" "0 0 128" "the settings panel is gone"
+wait_pixel "${title_pixel[@]}" "$maroon" "the title block in maroon"
+wait_count "${attempts[@]}" "$maroon" 20 "one attempt counted"
+end_by_keys
+echo "PASS: $case_name"
+
+# The tab order runs "neue Aufgabe", "Ende", the four kinds, the number range,
+# the tempo. Space on a kind toggles it and puts the focus back on "neue Aufgabe".
+tabs() { for _ in $(seq "$1"); do keys "${2:-Tab}"; done; }
+addition_up_to_ten() {
+  tabs 3; keys space                        # subtraction off
+  tabs 4; keys space                        # multiplication off
+  tabs 5; keys space                        # division off: addition alone
+  tabs 6; keys ctrl+a 1 0                   # number range: 10
+  tabs 1
+}
+
+case_name="a right answer by keys uncovers a tile"
+start_windows_app
+addition_up_to_ten
+tabs 3 Down                                 # tempo: 2 down to 0, no time limit
+tabs 7 shift+Tab                            # back to "neue Aufgabe"
+keys Return
+wait_pixel "${settings_pixel[@]}" "0 0 128" "the settings panel is gone"
+# A tile is 242 x 74 pixels; one next to the work panel shows only in part.
+covered=$(count 7 6 968 666 "$blue")
+right=""
+for sum in $(seq 0 40); do
+  keys ctrl+a $(sed 's/./& /g' <<<"$sum") Return
+  sleep 0.2
+  if [ "$(count "${verdict[@]}" "$green")" -ge 100 ]; then right=$sum; break; fi
+  wait_count "${verdict[@]}" "$red" 100 "the wrong verdict for $sum in red"
+done
+[ -n "$right" ] || fail "no sum from 0 to 40 was right"
+wait_pixel "${title_pixel[@]}" "$green" "the title block in green"
+uncovered=$(count 7 6 968 666 "$blue")
+[ $((covered - uncovered)) -ge 8000 ] || fail "no tile uncovered: $covered blue pixels before, $uncovered after"
+keys Tab Return                             # from "neue Aufgabe" on to "Ende"
+expect_exit
+echo "PASS: $case_name ($right)"
+
+case_name="a time-out at tempo 10"
+start_windows_app
+addition_up_to_ten
+tabs 9 Up                                   # tempo: 2 up to 10
+tabs 7 shift+Tab
+keys Return
+wait_pixel "${settings_pixel[@]}" "0 0 128" "the settings panel is gone"
+wait_count "${stars[@]}" "$red" 20 "red stars grow in the star row"
+wait_count "${verdict[@]}" "$maroon" 100 "the time-out verdict in maroon"
+expect_none "${verdict[@]}" "$red" "no wrong verdict: nothing was typed"
+end_by_keys
+echo "PASS: $case_name"
