@@ -63,7 +63,7 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   IntFmt $0 \"0x%08X\" $0
   WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zahlomat\" \"EstimatedSize\" \"$0\"")
 
-# CMake's own installer script, in German only.
+# CMake's own installer script, in German only, its uninstall shortcut too.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
 string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*" "" template "${template}")
 string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n" "  !insertmacro MUI_UNPAGE_INSTFILES\n  !insertmacro MUI_LANGUAGE \"German\"\n"
@@ -72,6 +72,7 @@ string(REPLACE "@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you w
                "@CPACK_NSIS_PACKAGE_NAME@ ist schon installiert. $\\n$\\nSoll die alte Version vor der neuen entfernt werden?"
                template "${template}")
 string(REPLACE "\"Uninstall failed.\"" "\"Die alte Version konnte nicht entfernt werden.\"" template "${template}")
+string(REPLACE "Uninstall.lnk" "Zahlomat entfernen.lnk" template "${template}")
 file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
 include(CPack)

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The installer, silently in a fresh prefix: the files and both shortcuts,
+# the uninstall entry in Windows' list of programs, the program started as
+# each shortcut starts it and playing a task there, and an uninstall that
+# leaves nothing behind but a photo the user put into the program's folder.
+#   installer_test.sh INSTALLER.exe XGRAB VERSION PUBLISHER
+set -euo pipefail
+installer=$(realpath "$1") xgrab=$(realpath "$2") version=$3 publisher=$4
+here=$(dirname "$0")
+source "$here/../xsession.sh"
+source "$here/wine_session.sh"
+wine_prefix_copy no-trap
+stop_hooks+=(wine_prefix_remove)
+start_xvfb  # before the first Wine process: the prefix's desktop takes the display it starts with
+drive_c="$WINEPREFIX/drive_c"
+folder="$drive_c/Program Files/Zahlomat"
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zahlomat"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zahlomat'
+# A Windows path of the prefix as a host path.
+host_path() { local p=${1//\\//}; echo "$drive_c/${p#C:/}"; }
+
+case_name="a silent install"
+timeout 120 wine "$installer" /S || fail "the installer ended with $?"
+for f in zahlomat.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libexif-12.dll libstdc++-6.dll libgcc_s_seh-1.dll \
+  libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll quox.bmp quoxx.bmp Weinberg.jpg \
+  Weinberg.txt LICENSE.txt licences/Qt/LGPL-3.0-only.txt licences/Qt/SOURCE.txt licences/libexif/COPYING.txt \
+  licences/libexif/SOURCE.txt licences/libjpeg-turbo/LICENSE.md licences/MinGW/winpthreads.txt \
+  licences/Qt-bundled/FreeType.txt Uninstall.exe; do
+  [ -f "$folder/$f" ] || fail "not installed: $f"
+done
+shortcuts=$(cd "$menu" && ls)
+[ "$shortcuts" = "$(printf '%s\n' "Zahlomat entfernen.lnk" "Zahlomat – Eigene Fotos ….lnk" "Zahlomat.lnk")" ] ||
+  fail "the Start menu holds: $shortcuts"
+entry() { wine_reg "$key" "$1"; }
+[ "$(entry DisplayName)" = "Zahlomat" ] || fail "DisplayName: $(entry DisplayName)"
+[ "$(entry DisplayVersion)" = "$version" ] || fail "DisplayVersion: $(entry DisplayVersion)"
+[ "$(entry Publisher)" = "$publisher" ] || fail "Publisher: $(entry Publisher)"
+[ "$(entry DisplayIcon)" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "DisplayIcon: $(entry DisplayIcon)"
+[ "$(entry UninstallString)" = '"C:\Program Files\Zahlomat\Uninstall.exe"' ] || fail "UninstallString: $(entry UninstallString)"
+size=$(entry EstimatedSize)
+[ $((size)) -gt 10000 ] || fail "EstimatedSize: $size KiB"
+echo "PASS: $case_name"
+
+# shortcut NAME: the shortcut's target, working folder and arguments.
+shortcut() { mapfile -t link < <(python3 "$here/shell_link.py" "$menu/$1"); }
+
+case_name="the shortcut \"Zahlomat\" plays the demo photos"
+shortcut Zahlomat.lnk
+[ "${link[0]}" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "target: ${link[0]}"
+[ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "working folder: ${link[1]}"
+[ -z "${link[2]}" ] || fail "arguments: ${link[2]}"
+zahlomat=wine
+start_app "$(host_path "${link[1]}")" "${link[0]}"
+xdotool mousemove $((X + 3)) $((Y + 3)) click 1
+wait_count "${tile0[@]}" "$blue" 10000 "tile 0 covers the photo in blue"
+answer_a_task_wrong
+end_by_keys
+grep -q "nicht gefunden" "$work/app.log" && fail "the demo folder was not read: $(cat "$work/app.log")"
+echo "PASS: $case_name"
+
+case_name="the shortcut \"Zahlomat – Eigene Fotos …\" opens the folder dialog"
+shortcut "Zahlomat – Eigene Fotos ….lnk"
+[ "${link[0]}" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "target: ${link[0]}"
+[ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "working folder: ${link[1]}"
+[ "${link[2]}" = "--choose-folder" ] || fail "arguments: ${link[2]}"
+echo "PASS: $case_name"
+
+case_name="the uninstaller leaves the user's photo"
+cp "$folder/Weinberg.jpg" "$folder/Meins.jpg"
+timeout 120 wine "$folder/Uninstall.exe" /S || fail "the uninstaller ended with $?"
+# It copies itself to the temporary folder and removes from there.
+timeout 120 wineserver -w
+left=$(cd "$folder" && find . -mindepth 1 | sort)
+[ "$left" = "./Meins.jpg" ] || fail "left in the program's folder: $left"
+[ ! -e "$menu" ] || fail "the Start menu folder is still there: $(ls "$menu")"
+timeout 60 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
+echo "PASS: $case_name"
