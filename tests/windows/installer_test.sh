@@ -64,6 +64,14 @@ shortcut "Zahlomat – Eigene Fotos ….lnk"
 [ "${link[0]}" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "target: ${link[0]}"
 [ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "working folder: ${link[1]}"
 [ "${link[2]}" = "--choose-folder" ] || fail "arguments: ${link[2]}"
+(cd "$(host_path "${link[1]}")" && exec wine "${link[0]}" "${link[2]}") >"$work/app.log" 2>&1 &
+app=$!
+# Wine's folder dialog keeps its own title, "Select Folder".
+wait_window "^(Ordner mit Fotos wählen|Select Folder)$"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=""
+timeout 30 wineserver -k || true
 echo "PASS: $case_name"
 
 case_name="the uninstaller leaves the user's photo"
