@@ -32,8 +32,18 @@ void describe(QCommandLineParser& parser)
 
 int fail(const QString& message)
 {
-    runtime::tellUser(QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), message));
+    runtime::tellUser(QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), message),
+                      runtime::Answer::Error);
     return 1;
+}
+
+// Help and version go out as Qt's parser writes them, but wherever the
+// output can be seen: Qt's own choice under Windows misses a redirection
+// that carries no start-up flag.
+int answer(const QString& text)
+{
+    runtime::tellUser(text, runtime::Answer::Usage);
+    return 0;
 }
 
 // "cannot VERB the folder "FOLDER": what the errno value says".
@@ -80,9 +90,10 @@ std::optional<int> answerBeforeDisplay(int argc, char** argv)
     if (!parser.parse(core.arguments()))
         return std::nullopt;
     if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+        return answer(parser.helpText());
     if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+        return answer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
     const QStringList folders = parser.positionalArguments();
     if (const auto exitCode = tooManyFolders(folders))
         return exitCode;
@@ -96,7 +107,10 @@ std::optional<int> enterFolder(const QStringList& arguments)
 {
     QCommandLineParser parser;
     describe(parser);
-    parser.process(arguments);  // Qt's usual message and exit code 1 for a wrong option
+    if (!parser.parse(arguments))  // Qt's usual message and exit code 1 for a wrong option
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(arguments);  // Qt's own options too
     const QStringList folders = parser.positionalArguments();
     if (const auto exitCode = tooManyFolders(folders))
         return exitCode;

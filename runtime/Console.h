@@ -11,8 +11,12 @@ namespace runtime {
 // where there is one and the output is not redirected anyway.
 void attachToStartingConsole();
 
-// One line for the user: on the standard error output, or in a box where
-// nothing would show it.
-void tellUser(const QString& line);
+// What the command line answers: help and version on the standard output,
+// errors on the standard error output.
+enum class Answer { Usage, Error };
+
+// Text for the user, written as it is, or shown in a box (information or
+// error) where no output would show it.
+void tellUser(const QString& text, Answer kind);
 
 } // namespace runtime

@@ -8,9 +8,9 @@ namespace runtime {
 
 void attachToStartingConsole() {}
 
-void tellUser(const QString& line)
+void tellUser(const QString& text, Answer kind)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fputs(qPrintable(text), kind == Answer::Usage ? stdout : stderr);
 }
 
 } // namespace runtime

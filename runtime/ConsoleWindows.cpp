@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // A Windows GUI program gets no console of its own. Started from a console,
-// it writes into that one; with its output redirected, into the redirection;
+// it writes into that one; with its output redirected, into the redirection
+// (whether or not the start-up information says so: Wine's does not);
 // otherwise its answers show in a box, as Qt's command-line parser shows its
-// own (it makes the same choice).
+// own.
 #include "runtime/Console.h"
 
 #include <QCoreApplication>
@@ -13,34 +14,39 @@ namespace runtime {
 
 namespace {
 
-bool outputRedirected()
+bool leadsSomewhere(DWORD stream)
 {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    return (startup.dwFlags & STARTF_USESTDHANDLES) != 0;
+    const HANDLE handle = GetStdHandle(stream);
+    return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+bool outputSeen()
+{
+    return GetConsoleWindow() || leadsSomewhere(STD_OUTPUT_HANDLE) || leadsSomewhere(STD_ERROR_HANDLE);
 }
 
 } // namespace
 
 void attachToStartingConsole()
 {
-    if (outputRedirected() || !AttachConsole(ATTACH_PARENT_PROCESS))
+    if (outputSeen() || !AttachConsole(ATTACH_PARENT_PROCESS))
         return;
     std::freopen("CONOUT$", "w", stdout);
     std::freopen("CONOUT$", "w", stderr);
 }
 
-void tellUser(const QString& line)
+void tellUser(const QString& text, Answer kind)
 {
-    if (GetConsoleWindow() || outputRedirected()) {
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-        std::fflush(stderr);
+    if (outputSeen()) {
+        std::FILE* stream = kind == Answer::Usage ? stdout : stderr;
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
         return;
     }
     const QString title = QCoreApplication::applicationName();
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(line.utf16()), reinterpret_cast<const wchar_t*>(title.utf16()),
-                MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.trimmed().utf16()),
+                reinterpret_cast<const wchar_t*>(title.utf16()),
+                MB_OK | (kind == Answer::Usage ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
 } // namespace runtime

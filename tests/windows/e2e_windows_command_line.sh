@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The Windows program's command line under Wine: help, version and the
+# errors in the redirected output with the exit codes of Linux, no window
+# and no box; a folder given; and once without any output to write to, the
+# box that then says it, closed by a click and a key.
+#   e2e_windows_command_line.sh ZAHLOMAT.EXE XGRAB DEMO_FOLDER VERSION
+set -euo pipefail
+exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3") version=$4
+source "$(dirname "$0")/../xsession.sh"
+source "$(dirname "$0")/wine_session.sh"
+wine_prefix_copy no-trap
+stop_hooks+=(wine_prefix_remove)
+start_xvfb
+mkdir -p "$work/start" "$work/own photos/ferien.jpg"
+cp "$demo"/* "$work/start/"
+
+# run ARGS...: the program in the start folder, its output in files, $status its exit code.
+run() {
+  status=0
+  (cd "$work/start" && exec timeout 60 wine "$exe" "$@") >"$work/out.log" 2>"$work/err.log" || status=$?
+  [ "$status" -ne 124 ] || fail "$* did not end: a box waits"
+  # Wine's own complaints about a missing 32-bit part are not the program's.
+  sed -i '/wine32\|multiarch\|dpkg --add-architecture\|apt-get install wine32/d' "$work/err.log"
+}
+
+case_name="help and version in the redirected output"
+run --help
+[ "$status" -eq 0 ] || fail "--help: exit $status"
+grep -q "^Usage: .*zahlomat.* \[options\] \[FOLDER\]" "$work/out.log" || fail "--help: $(cat "$work/out.log")"
+grep -q -- "--choose-folder" "$work/out.log" || fail "--help names no --choose-folder"
+run -v
+[ "$status" -eq 0 ] || fail "-v: exit $status"
+[ "$(tr -d '\r' <"$work/out.log")" = "zahlomat $version" ] || fail "-v printed: $(cat "$work/out.log")"
+echo "PASS: $case_name"
+
+case_name="wrong arguments"
+expect_refused() {  # EXPECTED-MESSAGE ARGS...: exit 1, the message on stderr, nothing on stdout
+  local expected=$1
+  shift
+  run "$@"
+  [ "$status" -eq 1 ] || fail "$* ended with $status, expected 1"
+  grep -qF "$expected" "$work/err.log" || fail "$*: stderr was: $(cat "$work/err.log")"
+  [ ! -s "$work/out.log" ] || fail "$*: printed on stdout: $(cat "$work/out.log")"
+}
+expect_refused "No such file or directory" 'C:\nowhere'
+expect_refused "only one FOLDER" "$(windows_path "$work/start")" "$(windows_path "$work/start")"
+expect_refused "is not a folder" "$(windows_path "$work/start/quox.bmp")"
+expect_refused "Unknown option 'x'" -x
+xdotool search --name '^Zahlomat$' >/dev/null 2>&1 && fail "a window was shown"
+echo "PASS: $case_name"
+
+case_name="a folder given as argument"
+zahlomat=wine
+start_app "$work/start" "$exe" "$(windows_path "$work/own photos")"
+xdotool mousemove $((X + 3)) $((Y + 3)) click 1
+answer_a_task_wrong
+end_by_keys
+grep -q "ferien.jpg nicht gefunden!" "$work/app.log" || fail "the game did not read the folder given"
+echo "PASS: $case_name"
+
+case_name="without any output, the answer shows in a box"
+# Started as Explorer starts it, through the shell, it has no standard handles.
+(cd "$work/start" && exec wine start /wait /unix "$exe" 'C:\nowhere') >"$work/app.log" 2>&1 &
+app=$!
+wait_window '^zahlomat$'
+box=$found_window
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + 5)) click 1
+keys Return
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the box did not close"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 1 ] || fail "exit code $status after the box, expected 1"
+echo "PASS: $case_name"
