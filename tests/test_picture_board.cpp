@@ -93,6 +93,24 @@ private slots:
         QVERIFY(f->FotoNr >= 1 && f->FotoNr <= f->FotoAnzahl);
     }
 
+    // Names are UTF-8 on every system (Windows' UTF-16 names converted);
+    // titles stay Windows-1252.
+    void photoNamedOutsideWindows1252ShowsWithItsTitle()
+    {
+        TempFolder folder;
+        const QByteArray name = QStringLiteral(u"Łódź.jpg").toUtf8();
+        folder.photo(name, 64, 48, QColor(200, 30, 30));
+        folder.file(QStringLiteral(u"Łódź.txt").toUtf8(), "Altstadt im M\xe4rz\r\n");
+        folder.logos();
+        GameWindow f;
+        QCOMPARE(f->FotoAnzahl, 1);
+        QCOMPARE(f->Fotos[1].Name, name);
+        QCOMPARE(f->Fotos[1].Titel, QStringLiteral(u"Altstadt im März"));
+        f.waitForPhoto();
+        QVERIFY(f.reporter.messages.isEmpty());
+        QVERIFY(f->KorrekturL->caption().isEmpty());  // no "nicht gefunden!"
+    }
+
     void scanTakesAtMostFifty()
     {
         TempFolder folder;

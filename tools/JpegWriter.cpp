@@ -7,6 +7,8 @@
 
 #include <jpeglib.h>
 
+#include "runtime/Files.h"
+
 namespace tools {
 
 QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
@@ -81,7 +83,7 @@ QByteArray exifWithOrientation(int orientation)
 
 bool writeJpeg(const QImage& image, const QByteArray& file, const JpegOptions& options)
 {
-    QFile f(QFile::decodeName(file));
+    QFile f(runtime::fileNameText(file));  // the bytes the game's file services take
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const QByteArray data = encodeJpeg(image, options);
