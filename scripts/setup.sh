@@ -21,7 +21,7 @@ linux_packages=(
 )
 windows_packages=(
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis nasm
-  autoconf automake libtool autopoint gettext ninja-build zip unzip
+  autoconf automake libtool autopoint gettext ninja-build zip unzip python3-pefile
 )
 
 packages=("${linux_packages[@]}")

@@ -43,7 +43,7 @@ size=$(entry EstimatedSize)
 echo "PASS: $case_name"
 
 # shortcut NAME: the shortcut's target, working folder and arguments.
-shortcut() { mapfile -t link < <(python3 "$here/shell_link.py" "$menu/$1"); }
+shortcut() { mapfile -t link < <(/usr/bin/python3 "$here/shell_link.py" "$menu/$1"); }
 
 case_name="the shortcut \"Zahlomat\" plays the demo photos"
 shortcut Zahlomat.lnk
