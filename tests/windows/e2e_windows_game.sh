@@ -4,7 +4,7 @@
 # its answers seen on screenshots: the first frame's controls and colours
 # (clBtnFace and clWindow as the system has them), a wrong answer, a task
 # answered right by trying every sum in turn, which uncovers a tile, and a
-# time-out at tempo 10.
+# time-out at tempo 10; and none of them writes to drive C.
 #   e2e_windows_game.sh ZAHLOMAT.EXE XGRAB DEMO_FOLDER
 set -euo pipefail
 exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
@@ -17,6 +17,7 @@ start_xvfb
 
 mkdir "$work/fotos"
 cp "$demo"/* "$work/fotos/"
+drive_c_before=$(drive_c_listing)
 # Without a window manager Wine's window gets the keyboard once clicked.
 start_windows_app() {
   start_app "$work/fotos" "$exe" "$@"
@@ -87,4 +88,10 @@ wait_count "${stars[@]}" "$red" 20 "red stars grow in the star row"
 wait_count "${verdict[@]}" "$maroon" 100 "the time-out verdict in maroon"
 expect_none "${verdict[@]}" "$red" "no wrong verdict: nothing was typed"
 end_by_keys
+echo "PASS: $case_name"
+
+case_name="the games wrote nothing to drive C"
+timeout 30 wineserver -w || true
+changes=$(diff <(echo "$drive_c_before") <(drive_c_listing) || true)
+[ -z "$changes" ] || fail "drive C changed: $(head -20 <<<"$changes")"
 echo "PASS: $case_name"

@@ -18,7 +18,8 @@ wine_prefix_copy() {
   [ "${1:-}" = no-trap ] || trap wine_prefix_end EXIT
   # The registry is copied, the installed Windows files hard-linked: nothing
   # here writes them in place, and a hard link costs no copy.
-  cp -a "$template"/*.reg "$template"/dosdevices "$WINEPREFIX/"
+  # With its update stamp, Wine takes the copy as up to date and leaves it as it is.
+  cp -a "$template"/*.reg "$template"/.update-timestamp "$template"/dosdevices "$WINEPREFIX/"
   cp -al "$template/drive_c" "$WINEPREFIX/drive_c"
   export WINEDEBUG="${WINEDEBUG:--all,err+module}"
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -37,6 +38,12 @@ wine_prefix_end() {
   local status=$?
   wine_prefix_remove
   exit $status
+}
+
+# drive_c_listing: every file and folder of the prefix's drive C with its
+# size and time of last change, to compare before and after a run.
+drive_c_listing() {
+  (cd "$WINEPREFIX/drive_c" && find . -printf '%p %s %T@\n' | sort)
 }
 
 # wine_reg KEY VALUE: a registry value of the prefix, as text.
