@@ -28,10 +28,27 @@ button_face=$(system_colour ButtonFace) window_colour=$(system_colour Window)
 [ -n "$button_face" ] && [ -n "$window_colour" ] || fail "no system colours in the registry"
 green="0 128 0"
 
+# panel_at X Y W H "R G B" WHAT: the panel fills its rectangle (a line 2 px
+# inside each edge, within its one-pixel bevel, is mostly its colour) and
+# no further (none of it on the line 1 px outside).
+panel_at() {
+  local x=$1 y=$2 w=$3 h=$4 rgb=$5 what=$6
+  wait_count $x $((y + 2)) $w 1 "$rgb" $((w * 8 / 10)) "$what: its top"
+  wait_count $x $((y + h - 3)) $w 1 "$rgb" $((w * 8 / 10)) "$what: its bottom"
+  wait_count $((x + 2)) $y 1 $h "$rgb" $((h * 8 / 10)) "$what: its left"
+  wait_count $((x + w - 3)) $y 1 $h "$rgb" $((h * 8 / 10)) "$what: its right"
+  expect_none $x $((y - 1)) $w 1 "$rgb" "$what: above it"
+  expect_none $x $((y + h)) $w 1 "$rgb" "$what: below it"
+  expect_none $((x - 1)) $y 1 $h "$rgb" "$what: left of it"
+  expect_none $((x + w)) $y 1 $h "$rgb" "$what: right of it"
+}
+
 case_name="the first frame, a wrong answer, the end by keys"
 start_windows_app
 wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
 wait_count "${tile0[@]}" "$blue" 10000 "tile 0 covers the photo in blue"
+panel_at 231 236 497 225 "255 128 0" "the settings panel"
+panel_at 295 148 369 73 "$green" "the title block"
 wait_pixel 682 175 "$button_face" "the attempt count on the system's button face"
 wait_pixel 257 302 "$window_colour" "the number range memo on the system's window colour"
 wait_count 489 247 120 24 "$yellow" 40 "the kinds' title in yellow"
