@@ -10,13 +10,10 @@ set -euo pipefail
 build=$(realpath "${1:-build-windows}")
 top=$(cd "$(dirname "$0")/.." && pwd)
 xgrab=$(realpath "$(sed -n 's/^ZAHLOMAT_HOST_BUILD:PATH=//p' "$build/CMakeCache.txt")/tests/xgrab")
-source "$top/tests/xsession.sh"
-source "$top/tests/windows/wine_session.sh"
+source "$top/tests/windows/wine_xsession.sh"
 export ZAHLOMAT_WINE_TEMPLATE="$work/template"
 "$top/tests/windows/wine_prefix.sh" "$ZAHLOMAT_WINE_TEMPLATE"
-wine_prefix_copy no-trap
-stop_hooks+=(wine_prefix_remove)
-start_xvfb
+wine_xsession_start
 
 mb() { du -k --apparent-size -s "$1" | awk '{ printf "%.1f", $1 / 1024 }'; }
 installer=$(ls "$build"/Zahlomat-*-win64.exe)

@@ -132,7 +132,7 @@ expect_none() {
 
 keys() { xdotool key --delay 40 "$@"; }
 
-# expect_exit: the program ends by itself within 5 s with exit code 0.
+# expect_exit [CODE]: the program ends by itself within 5 s with that exit code (0).
 expect_exit() {
   local status
   for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
@@ -140,7 +140,23 @@ expect_exit() {
   status=0
   wait "$app" || status=$?
   app=""
-  [ "$status" -eq 0 ] || fail "exit code $status"
+  [ "$status" -eq "${1:-0}" ] || fail "exit code $status, expected ${1:-0}"
+}
+
+# expect_scaled_layout: at $scale the whole layout is scaled: the settings
+# panel where it belongs, the tiles covering the picture panel without a gap
+# above and left of the work panel, and text drawn at the screen's
+# resolution, with edges finer than a scaled pixel.
+expect_scaled_layout() {
+  wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
+  wait_count "${tile0[@]}" "$blue" $((10000 * scale * scale)) "tile 0 covers the photo in blue"
+  local btnface blocks
+  btnface=$(pixel 226 176)                      # the success counter's background, left of its digit
+  [ "$btnface" != "$navy" ] && [ "$btnface" != "$blue" ] || fail "no button face at the counter ($btnface)"
+  expect_none 8 7 966 130 "$btnface" "the top rows of tiles leave no gap"
+  expect_none 8 7 198 664 "$btnface" "the left column of tiles leaves no gap"
+  blocks=$("$xgrab" sharp $((X + 295 * scale)) $((Y + 148 * scale)) $((369 * scale)) $((73 * scale)))
+  [ "$blocks" -gt 200 ] || fail "the title is not drawn at the screen's resolution ($blocks fine blocks)"
 }
 
 # Enter on "neue Aufgabe" starts a task, and "0", wrong for every task, is judged.

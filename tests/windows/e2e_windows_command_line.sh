@@ -7,11 +7,8 @@
 #   e2e_windows_command_line.sh ZAHLOMAT.EXE XGRAB DEMO_FOLDER VERSION
 set -euo pipefail
 exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3") version=$4
-source "$(dirname "$0")/../xsession.sh"
-source "$(dirname "$0")/wine_session.sh"
-wine_prefix_copy no-trap
-stop_hooks+=(wine_prefix_remove)
-start_xvfb
+source "$(dirname "$0")/wine_xsession.sh"
+wine_xsession_start
 mkdir -p "$work/start" "$work/own photos/ferien.jpg"
 cp "$demo"/* "$work/start/"
 
@@ -51,9 +48,7 @@ xdotool search --name '^Zahlomat$' >/dev/null 2>&1 && fail "a window was shown"
 echo "PASS: $case_name"
 
 case_name="a folder given as argument"
-zahlomat=wine
-start_app "$work/start" "$exe" "$(windows_path "$work/own photos")"
-xdotool mousemove $((X + 3)) $((Y + 3)) click 1
+start_wine_app "$work/start" "$exe" "$(windows_path "$work/own photos")"
 answer_a_task_wrong
 end_by_keys
 grep -q "ferien.jpg nicht gefunden!" "$work/app.log" || fail "the game did not read the folder given"
@@ -68,10 +63,5 @@ box=$found_window
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 5)) click 1
 keys Return
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the box did not close"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 1 ] || fail "exit code $status after the box, expected 1"
+expect_exit 1
 echo "PASS: $case_name"

@@ -8,21 +8,13 @@
 #   e2e_windows_game.sh ZAHLOMAT.EXE XGRAB DEMO_FOLDER
 set -euo pipefail
 exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
-source "$(dirname "$0")/../xsession.sh"
-source "$(dirname "$0")/wine_session.sh"
-wine_prefix_copy no-trap
-stop_hooks+=(wine_prefix_remove)
-zahlomat=wine
-start_xvfb
+source "$(dirname "$0")/wine_xsession.sh"
+wine_xsession_start
 
 mkdir "$work/fotos"
 cp "$demo"/* "$work/fotos/"
 drive_c_before=$(drive_c_listing)
-# Without a window manager Wine's window gets the keyboard once clicked.
-start_windows_app() {
-  start_app "$work/fotos" "$exe" "$@"
-  xdotool mousemove $((X + 3)) $((Y + 3)) click 1
-}
+start_windows_app() { start_wine_app "$work/fotos" "$exe" "$@"; }
 system_colour() { wine_reg 'HKCU\Control Panel\Colors' "$1"; }
 button_face=$(system_colour ButtonFace) window_colour=$(system_colour Window)
 [ -n "$button_face" ] && [ -n "$window_colour" ] || fail "no system colours in the registry"

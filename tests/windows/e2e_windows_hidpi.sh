@@ -8,35 +8,23 @@
 #   e2e_windows_hidpi.sh ZAHLOMAT.EXE XGRAB DEMO_FOLDER
 set -euo pipefail
 exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
-source "$(dirname "$0")/../xsession.sh"
-source "$(dirname "$0")/wine_session.sh"
-zahlomat=wine
+source "$(dirname "$0")/wine_xsession.sh"
 
 # at_dpi DPI SCREEN: a new prefix and X server whose Windows runs at that dpi.
 at_dpi() {
   stop_all
   wine_prefix_remove
-  wine_prefix_copy no-trap
-  start_xvfb "$2"
+  wine_xsession_start "$2"
   timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   timeout 60 wineserver -k || true
 }
-stop_hooks+=(wine_prefix_remove)
 
 case_name="layout at 200 %"
 scale=2
 at_dpi 192 2200x1500x24
-start_app "$demo" "$exe"
+start_wine_app "$demo" "$exe"
 [ "$WIDTH" -eq $((979 * 2)) ] && [ "$HEIGHT" -eq $((675 * 2)) ] || fail "window is ${WIDTH}x$HEIGHT, expected 1958x1350"
-xdotool mousemove $((X + 6)) $((Y + 6)) click 1
-wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
-wait_count "${tile0[@]}" "$blue" $((10000 * 4)) "tile 0 covers the photo in blue"
-btnface=$(pixel 226 176)                        # the success counter's background, left of its digit
-[ "$btnface" != "$navy" ] && [ "$btnface" != "$blue" ] || fail "no button face at the counter ($btnface)"
-expect_none 8 7 966 130 "$btnface" "the top rows of tiles leave no gap"
-expect_none 8 7 198 664 "$btnface" "the left column of tiles leaves no gap"
-blocks=$("$xgrab" sharp $((X + 295 * 2)) $((Y + 148 * 2)) $((369 * 2)) $((73 * 2)))
-[ "$blocks" -gt 200 ] || fail "the title is not drawn at the screen's resolution ($blocks fine blocks)"
+expect_scaled_layout
 answer_a_task_wrong
 wait_pixel "${title_pixel[@]}" "$maroon" "the title block in maroon"
 end_by_keys
@@ -45,12 +33,12 @@ echo "PASS: $case_name"
 case_name="1920 x 1080 at 150 %"
 scale=1
 at_dpi 144 1920x1080x24
-start_app "$demo" "$exe"
+start_app "$demo" "$exe"  # at scale 1 for the helpers: its coordinates are given at 1.5
 # 979 x 675 layout pixels at 1.5, rounded either way.
 [ $((WIDTH - 1468)) -ge 0 ] && [ $((WIDTH - 1468)) -le 1 ] && [ $((HEIGHT - 1012)) -ge 0 ] && [ $((HEIGHT - 1012)) -le 1 ] ||
   fail "window is ${WIDTH}x$HEIGHT, expected 1468x1012 or one more"
 [ $((X + WIDTH)) -le 1920 ] && [ $((Y + HEIGHT)) -le 1080 ] || fail "the window at $X,$Y leaves the screen"
-xdotool mousemove $((X + 6)) $((Y + 6)) click 1
+xdotool mousemove $((X + 4)) $((Y + 4)) click 1
 at150() { local r=(); for v in "$@"; do r+=($((v * 3 / 2))); done; echo "${r[@]}"; }
 wait_count $(at150 "${settings_pixel[@]}" 2 2) "255 128 0" 9 "the orange settings panel"
 keys Return

@@ -9,17 +9,12 @@
 #   e2e_windows_hostile.sh ZAHLOMAT.EXE XGRAB HOSTILE_FOLDER HOLD_FILE.EXE DEMO_FOLDER
 set -euo pipefail
 exe=$(realpath "$1") xgrab=$(realpath "$2") hostile=$(realpath "$3") hold=$(realpath "$4") demo=$(realpath "$5")
-source "$(dirname "$0")/../xsession.sh"
-source "$(dirname "$0")/wine_session.sh"
-wine_prefix_copy no-trap
-stop_hooks+=(wine_prefix_remove)
-zahlomat=wine
-start_xvfb
+source "$(dirname "$0")/wine_xsession.sh"
+wine_xsession_start
 photo="$demo/Weinberg.jpg"
 
 play() {  # FOLDER: the game starts there and plays a task
-  start_app "$1" "$exe"
-  xdotool mousemove $((X + 3)) $((Y + 3)) click 1
+  start_wine_app "$1" "$exe"
   wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
   answer_a_task_wrong
   end_by_keys

@@ -8,11 +8,8 @@
 set -euo pipefail
 installer=$(realpath "$1") xgrab=$(realpath "$2") version=$3 publisher=$4
 here=$(dirname "$0")
-source "$here/../xsession.sh"
-source "$here/wine_session.sh"
-wine_prefix_copy no-trap
-stop_hooks+=(wine_prefix_remove)
-start_xvfb  # before the first Wine process: the prefix's desktop takes the display it starts with
+source "$here/wine_xsession.sh"
+wine_xsession_start
 drive_c="$WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/Zahlomat"
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zahlomat"
@@ -50,9 +47,7 @@ shortcut Zahlomat.lnk
 [ "${link[0]}" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "target: ${link[0]}"
 [ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "working folder: ${link[1]}"
 [ -z "${link[2]}" ] || fail "arguments: ${link[2]}"
-zahlomat=wine
-start_app "$(host_path "${link[1]}")" "${link[0]}"
-xdotool mousemove $((X + 3)) $((Y + 3)) click 1
+start_wine_app "$(host_path "${link[1]}")" "${link[0]}"
 wait_count "${tile0[@]}" "$blue" 10000 "tile 0 covers the photo in blue"
 answer_a_task_wrong
 end_by_keys
