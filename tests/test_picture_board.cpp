@@ -171,9 +171,12 @@ private slots:
         TempFolder folder;
         folder.photo("weg.jpg");
         folder.file("weg.txt", "Titel bleibt");
+        std::atomic<int> decoded{0};
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound, &reporter, {}});
+        TZahlomatF w(Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        // Gone after the decode ahead has read it: what was read is not shown.
+        QVERIFY(QTest::qWaitFor([&] { return decoded == 1; }, 10000));
         QVERIFY(QFile::remove(QStringLiteral("weg.jpg")));
         w.show();
         QCoreApplication::processEvents();
