@@ -71,11 +71,19 @@ keys Return
 wait_pixel "${settings_pixel[@]}" "0 0 128" "the settings panel is gone"
 # A tile is 242 x 74 pixels; one next to the work panel shows only in part.
 covered=$(count 7 6 968 666 "$blue")
+# A wrong verdict looks like the one before it, so each sum gets a second
+# to turn the verdict green before the next is typed.
+judged_right() {
+  for _ in $(seq 10); do
+    [ "$(count "${verdict[@]}" "$green")" -ge 100 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 right=""
 for sum in $(seq 0 40); do
   keys ctrl+a $(sed 's/./& /g' <<<"$sum") Return
-  sleep 0.2
-  if [ "$(count "${verdict[@]}" "$green")" -ge 100 ]; then right=$sum; break; fi
+  if judged_right; then right=$sum; break; fi
   wait_count "${verdict[@]}" "$red" 100 "the wrong verdict for $sum in red"
 done
 [ -n "$right" ] || fail "no sum from 0 to 40 was right"
