@@ -55,9 +55,10 @@ case_name="a photo held open without sharing"
 folder="$work/held"
 mkdir "$folder"
 cp "$photo" "$folder/gesperrt.jpg"
-wine "$hold" "$(windows_path "$folder/gesperrt.jpg")" &
+wine "$hold" "$(windows_path "$folder/gesperrt.jpg")" >"$work/hold.log" 2>&1 &
 helpers+=($!)
-sleep 2
+for _ in $(seq 300); do grep -q held "$work/hold.log" && break; sleep 0.1; done
+grep -q held "$work/hold.log" || fail "the photo could not be held: $(cat "$work/hold.log")"
 play "$folder"
 grep -q "gesperrt.jpg nicht gefunden!" "$work/app.log" || fail "the held photo was not told: $(cat "$work/app.log")"
 echo "PASS: $case_name"
