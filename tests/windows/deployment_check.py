@@ -3,15 +3,16 @@
 # The deployed Windows folder as Windows loads it: every DLL that a program,
 # DLL or plugin imports lies beside it or is Windows' own; the program is a
 # GUI program with its icon (16 to 256 px, and 32 x 32 in 16 colours) and
-# its version information.
-#   deployment_check.py FOLDER SYSTEM32 VERSION COMPANY COPYRIGHT
+# its version information; and the portable zip holds that same folder.
+#   deployment_check.py FOLDER SYSTEM32 VERSION COMPANY COPYRIGHT ZIP
 import os
 import struct
 import sys
+import zipfile
 
 import pefile
 
-folder, system32, version, company, copyright_line = sys.argv[1:6]
+folder, system32, version, company, copyright_line, portable = sys.argv[1:7]
 failures = []
 beside = {name.lower() for name in os.listdir(folder)}
 windows_own = {name.lower() for name in os.listdir(system32)}
@@ -60,6 +61,13 @@ for size in (16, 24, 32, 48, 64, 128, 256):
         failures.append(f"the icon has no {size} x {size} image in 32 bits: {icons}")
 if (32, 32, 16, 4) not in icons:
     failures.append(f"the icon has no 32 x 32 image in 16 colours: {icons}")
+
+deployed = {os.path.relpath(os.path.join(root, name), folder).replace(os.sep, "/")
+            for root, _, files in os.walk(folder) for name in files}
+zipped = {name.split("/", 1)[1] for name in zipfile.ZipFile(portable).namelist() if not name.endswith("/")}
+if zipped != deployed:
+    failures.append(f"the zip differs from the deployed folder: only in the zip {sorted(zipped - deployed)}, "
+                    f"only in the folder {sorted(deployed - zipped)}")
 
 for failure in failures:
     print("FAIL:", failure)
