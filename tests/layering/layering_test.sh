@@ -21,11 +21,17 @@ probe() {
   if ! grep -Eq "$expected" "$log"; then
     echo "FAIL ($name): the build failed, but not for crossing the layer:"; tail -20 "$log"; failed=1; return
   fi
-  echo "PASS: $name/ cannot reach across its layer"
+  echo "PASS: $name: the planted include does not build"
 }
 
-probe exercise 'QWidget: No such file or directory'
-probe board 'QWidget: No such file or directory'
-probe clock 'QWidget: No such file or directory'
-probe ui 'undefined reference to .*TZahlomatF'
+# HEADER: the compiler's word that the planted header is not on the path,
+# in GCC's wording or Clang's.
+not_found() { echo "$1(: No such file or directory|' file not found)"; }
+probe exercise_qt "$(not_found QWidget)"
+probe board_qt "$(not_found QWidget)"
+probe clock_qt "$(not_found QWidget)"
+probe clock_ui "$(not_found ui/Look.h)"
+probe exercise_board "$(not_found board/Tiles.h)"
+probe ui_exercise "$(not_found exercise/Answer.h)"
+probe ui_app "$(not_found app/TZahlomatF.h)"
 exit $failed
