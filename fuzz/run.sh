@@ -7,18 +7,8 @@ set -euo pipefail
 seconds=${1:-120}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build-fuzz
-export DEBIAN_FRONTEND=noninteractive
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
-cmake -S "$top" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZAHLOMAT_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"$top/scripts/setup.sh" build fuzz
+(cd "$top" && cmake --preset fuzz >/dev/null)
 cmake --build "$build" -j "$(nproc)" --target fuzz_photo demo_generator >/dev/null
 corpus=$build/fuzz-corpus
 mkdir -p "$corpus"

@@ -1,36 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-Zahlomat
-# Installs the Debian packages that building, running and testing Zahlomat need.
-# Idempotent and quiet when everything is already there.
-#   setup.sh            the Linux build and its tests
-#   setup.sh windows    also the Windows cross build and its tests under Wine:
-#                       the toolchain, deb-src entries and the pinned sources
-#                       of Qt, libjpeg-turbo and libexif in the cache
+# The one installer: the Debian packages that building, running and testing
+# Zahlomat need, by group. Idempotent and quiet when everything is there.
+#   setup.sh [GROUP...]   with no group: build and test
+#   build     the native build and what the game needs to run
+#   test      the Linux tests (X, Wayland, AT-SPI, a sound server, lintian)
+#   deb       the Debian package
+#   clang     the build with Clang
+#   fuzz      Clang with its sanitizer and fuzzer run-time
+#   windows   the Windows cross build and its tests under Wine: the toolchain,
+#             deb-src entries and the pinned sources of Qt, libjpeg-turbo and
+#             libexif in the cache
+#   debian13  debootstrap, for the Debian 13 chroot
 set -euo pipefail
 
-linux_packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libexif-dev libcanberra-dev
-  sound-theme-freedesktop fonts-liberation fonts-dejavu-core
-  qt6-base-private-dev libfontconfig-dev
-  xvfb xdotool x11-utils time desktop-file-utils appstream
-  dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
-  man-db groff-base dpkg-dev lintian file
-  qt6-wayland weston
-  pulseaudio pulseaudio-utils sox libcanberra-pulse
+declare -A groups=(
+  [build]="cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libexif-dev
+           libcanberra-dev libfontconfig-dev sound-theme-freedesktop fonts-liberation fonts-dejavu-core"
+  [test]="xvfb xdotool x11-utils time desktop-file-utils appstream dbus-daemon dbus-bin at-spi2-core python3
+          python3-pyatspi gir1.2-atspi-2.0 man-db groff-base dpkg-dev lintian file qt6-wayland weston
+          pulseaudio pulseaudio-utils sox libcanberra-pulse"
+  [deb]="dpkg-dev lintian file"
+  [clang]="clang"
+  [fuzz]="clang"
+  [windows]="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis nasm autoconf automake libtool autopoint gettext
+             ninja-build zip unzip python3-pefile"
+  [debian13]="debootstrap"
 )
-windows_packages=(
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis nasm
-  autoconf automake libtool autopoint gettext ninja-build zip unzip python3-pefile
-)
-
-packages=("${linux_packages[@]}")
-for group in "$@"; do
-  case "$group" in
-    windows) packages+=("${windows_packages[@]}") ;;
-    *) echo "setup.sh: unknown package group '$group'" >&2; exit 2 ;;
-  esac
-done
+chosen=("$@")
+[ ${#chosen[@]} -eq 0 ] && chosen=(build test)
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
@@ -42,19 +40,29 @@ apt_update() {
   updated=yes
 }
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# install PACKAGE...: those of them not installed yet.
+install() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
   apt_update
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+for group in "${chosen[@]}"; do
+  [ -n "${groups[$group]+set}" ] || { echo "setup.sh: unknown package group '$group'" >&2; exit 2; }
+  # shellcheck disable=SC2086
+  install ${groups[$group]}
+done
+# The fuzzer's run-time belongs to the Clang installed, whatever its version.
+if [[ " ${chosen[*]} " == *" fuzz "* ]]; then
+  install "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 fi
 
-[[ " $* " == *" windows "* ]] || exit 0
+[[ " ${chosen[*]} " == *" windows "* ]] || exit 0
 
 # Source entries for every suite the binary entries name, so that
 # "apt-get source" finds the very versions installed here.
