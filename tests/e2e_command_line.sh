@@ -4,9 +4,9 @@
 # Qt's message for a wrong option, a folder given as argument or chosen in
 # the folder dialog (the game reads it: it names the missing files of that
 # folder, not of the one it was started in), and Qt's own options.
-#   e2e_command_line.sh ZAHLOMAT XGRAB DEMO_FOLDER
+#   e2e_command_line.sh ZAHLOMAT XGRAB DEMO_FOLDER VERSION
 set -euo pipefail
-zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
+zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3") version=$4
 source "$(dirname "$0")/xsession.sh"
 
 # A folder whose only "photo" cannot be opened: the game says so on stderr.
@@ -18,7 +18,7 @@ out=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
 grep -q "^Usage: .*zahlomat \[options\] \[FOLDER\]" <<<"$out" || fail "--help: $out"
 grep -q -- "--choose-folder" <<<"$out" || fail "--help names no --choose-folder"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" -v) || fail "-v: exit $?"
-[ "$out" = "zahlomat 1.3" ] || fail "-v printed: $out"
+[ "$out" = "zahlomat $version" ] || fail "-v printed: $out"
 echo "PASS: $case_name"
 
 case_name="wrong arguments"

@@ -4,9 +4,9 @@
 # without errors, unpacked into a temporary root, where its files, its menu
 # entry and its program are checked: the program answers --version and
 # starts and plays in its demo folder.
-#   package_test.sh BUILD_DIR XGRAB
+#   package_test.sh BUILD_DIR XGRAB VERSION
 set -euo pipefail
-build=$(realpath "$1") xgrab=$(realpath "$2")
+build=$(realpath "$1") xgrab=$(realpath "$2") version=$3
 source "$(dirname "$0")/xsession.sh"
 
 case_name="package built"
@@ -48,7 +48,7 @@ echo "PASS: $case_name"
 
 case_name="the unpacked program"
 zahlomat="$root/usr/bin/zahlomat"
-[ "$(env -u DISPLAY "$zahlomat" --version)" = "zahlomat 1.3" ] || fail "--version"
+[ "$(env -u DISPLAY "$zahlomat" --version)" = "zahlomat $version" ] || fail "--version"
 start_xvfb
 start_app "$root/usr/share/zahlomat/demo"
 wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
