@@ -26,15 +26,16 @@ cp "$demo"/* "$work/fotos/"
 (cd "$work/fotos" && exec env QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client "$zahlomat") \
   >"$work/app.log" 2>&1 &
 app=$!
-# The client's own record of its requests: the toplevel gets its app id and a buffer is attached.
+# The client's own record of its requests: the toplevel gets its app id and a buffer is attached
+# (libwayland writes the object id after "@", from 1.23 on after "#").
 for _ in $(seq 100); do
-  grep -q 'xdg_toplevel@[0-9]*\.set_app_id("zahlomat")' "$work/app.log" && grep -q 'wl_surface@[0-9]*\.attach' "$work/app.log" && break
+  grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("zahlomat")' "$work/app.log" && grep -q 'wl_surface[@#][0-9]*\.attach' "$work/app.log" && break
   kill -0 "$app" 2>/dev/null || fail "the program ended at start"
   sleep 0.1
 done
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("zahlomat")' "$work/app.log" || fail "no toplevel with the app id zahlomat"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Zahlomat")' "$work/app.log" || fail "the toplevel is not titled Zahlomat"
-grep -q 'wl_surface@[0-9]*\.attach' "$work/app.log" || fail "no buffer attached: the window never showed"
+grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("zahlomat")' "$work/app.log" || fail "no toplevel with the app id zahlomat"
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Zahlomat")' "$work/app.log" || fail "the toplevel is not titled Zahlomat"
+grep -q 'wl_surface[@#][0-9]*\.attach' "$work/app.log" || fail "no buffer attached: the window never showed"
 echo "PASS: a native Wayland window, app id zahlomat"
 /usr/bin/python3 "$(dirname "$0")/atspi_player.py" || fail "see above"
 expect_exit
