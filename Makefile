@@ -8,7 +8,7 @@ WERROR ?= OFF
 export ZAHLOMAT_WERROR := $(WERROR)
 
 .PHONY: setup build run test install deb bench fuzz check-sanitize clean windows test-windows bench-windows \
-        test-clang
+        test-clang test-debian13
 
 setup:
 	@./scripts/setup.sh
@@ -58,6 +58,11 @@ test-clang: setup
 	@cmake --preset clang >/dev/null
 	@cmake --build build-clang -j $(JOBS)
 	cd build-clang && ctest --output-on-failure -j $(JOBS)
+
+# The whole Linux suite in a Debian 13 chroot, made once into the cache (root).
+test-debian13:
+	@./scripts/setup.sh debian13
+	./tests/debian13/run.sh
 
 # The Windows installer and portable zip in build-windows/, cross-built
 # with mingw-w64 against the Qt, libjpeg-turbo and libexif that
