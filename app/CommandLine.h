@@ -2,7 +2,7 @@
 #pragma once
 // The command line: Qt's own options (-platform, -style ...), -h/--help,
 // -v/--version, --choose-folder and an optional FOLDER to play in. With no
-// argument the game reads the current folder, as it always did.
+// argument the game reads the current folder.
 //
 //   if (auto exit = commandline::answerBeforeDisplay(argc, argv)) return *exit;
 //   ui::Application application(argc, argv);   // takes Qt's own options out

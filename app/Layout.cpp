@@ -87,9 +87,8 @@ void TZahlomatF::buildLayout()
     setObjectName(QStringLiteral("ZahlomatF"));
     setWindowTitle(QStringLiteral("Zahlomat"));
     move(19, 15);
-    // The design's 987 x 709 is the outer size with a Windows frame (4 px a
-    // side) and title bar (30 px); here the window manager adds its own, so
-    // the client area is set: the layout fills 979 x 675 exactly.
+    // The client area is set, not the outer size: the layout fills 979 x 675
+    // exactly, and the window manager adds its own frame and title bar.
     resize(979, 675);
     ui::setColor(this, clNavy);
     ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
@@ -146,7 +145,7 @@ void TZahlomatF::buildLayout()
     TempoL = label(VorgabenP, "TempoL", {20, 136, 77, 33}, QStringLiteral("Tempo:"));
     RechenartenGB = place(new ui::GroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB",
                           {248, 24, 225, 177});
-    // 25 px high, not the design's 17, around the same centres: 21 px type with its descenders and brackets.
+    // Each row is 25 px high around its centre: 21 px type needs that room for its descenders and brackets.
     RechenartCB1 = checkBox(RechenartenGB, "RechenartCB1", {16, 36, 185, 25}, QStringLiteral("+ (Addition)"));
     RechenartCB2 = checkBox(RechenartenGB, "RechenartCB2", {16, 68, 185, 25}, QStringLiteral("- (Subtraktion)"));
     RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 100, 185, 25}, QStringLiteral("(Multiplikation)"));

@@ -220,7 +220,7 @@ int main(int argc, char** argv)
         Game game(QStringLiteral("200"), QStringLiteral("0"));
         game.newTask();
         printLoad("task waiting at tempo 0, answer field focused", measure(seconds), wakeGoal);
-        // The same state with a 10 ms periodic timer driving the clock, as before.
+        // For comparison, the same state with a 10 ms periodic timer driving the clock.
         QTimer periodic;
         periodic.setTimerType(Qt::PreciseTimer);
         QObject::connect(&periodic, &QTimer::timeout, game.window.get(), [&] { emit game.window->Timer1->timeout(); });

@@ -7,10 +7,6 @@
 
 namespace runtime {
 
-// On Windows, takes over the console of the program that started this one,
-// where there is one and the output is not redirected anyway.
-void attachToStartingConsole();
-
 // What the command line answers: help and version on the standard output,
 // errors on the standard error output.
 enum class Answer { Usage, Error };

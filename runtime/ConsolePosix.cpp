@@ -6,8 +6,6 @@
 
 namespace runtime {
 
-void attachToStartingConsole() {}
-
 void tellUser(const QString& text, Answer kind)
 {
     std::fputs(qPrintable(text), kind == Answer::Usage ? stdout : stderr);

@@ -5,6 +5,7 @@
 // otherwise its answers show in a box, as Qt's command-line parser shows its
 // own.
 #include "runtime/Console.h"
+#include "runtime/ProcessStart.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -27,7 +28,10 @@ bool outputSeen()
 
 } // namespace
 
-void attachToStartingConsole()
+// All a Windows process prepares before it runs (runtime/ProcessStart.h):
+// it takes over the console of the program that started it, where there is
+// one and the output is not redirected anyway.
+void prepareProcess()
 {
     if (outputSeen() || !AttachConsole(ATTACH_PARENT_PROCESS))
         return;

@@ -40,6 +40,14 @@ bool wildcardMatch(const QByteArray& pattern, const QByteArray& name)
     return matchFrom(pattern.cbegin(), pattern.cend(), name.cbegin(), name.cend());
 }
 
+std::optional<QByteArray> DirectorySearch::next()
+{
+    for (auto name = nextEntry(); name; name = nextEntry())
+        if (wildcardMatch(pattern_, *name))
+            return name;
+    return std::nullopt;
+}
+
 std::optional<QByteArray> readFirstLine(const QByteArray& name)
 {
     const int fd = openRegularFile(name);

@@ -23,6 +23,9 @@ public:
     std::optional<QByteArray> next();
 
 private:
+    // The folder's next entry of any name, on each system its own way.
+    std::optional<QByteArray> nextEntry();
+
     struct Listing;
     QByteArray pattern_;
     std::unique_ptr<Listing> listing_;

@@ -29,17 +29,10 @@ DirectorySearch::DirectorySearch(QByteArray pattern)
 
 DirectorySearch::~DirectorySearch() = default;
 
-std::optional<QByteArray> DirectorySearch::next()
+std::optional<QByteArray> DirectorySearch::nextEntry()
 {
-    while (listing_->dir) {
-        const dirent* entry = readdir(listing_->dir);
-        if (!entry)
-            return std::nullopt;
-        const QByteArray name(entry->d_name);
-        if (wildcardMatch(pattern_, name))
-            return name;
-    }
-    return std::nullopt;
+    const dirent* entry = listing_->dir ? readdir(listing_->dir) : nullptr;
+    return entry ? std::optional<QByteArray>(entry->d_name) : std::nullopt;
 }
 
 int openRegularFile(const QByteArray& name)

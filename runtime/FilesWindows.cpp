@@ -62,17 +62,14 @@ DirectorySearch::DirectorySearch(QByteArray pattern)
 
 DirectorySearch::~DirectorySearch() = default;
 
-std::optional<QByteArray> DirectorySearch::next()
+std::optional<QByteArray> DirectorySearch::nextEntry()
 {
-    while (listing_->find != INVALID_HANDLE_VALUE) {
-        if (!listing_->pending && !FindNextFileW(listing_->find, &listing_->entry))
-            return std::nullopt;
-        listing_->pending = false;
-        const QByteArray name = QString::fromWCharArray(listing_->entry.cFileName).toUtf8();
-        if (wildcardMatch(pattern_, name))
-            return name;
-    }
-    return std::nullopt;
+    if (listing_->find == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    if (!listing_->pending && !FindNextFileW(listing_->find, &listing_->entry))
+        return std::nullopt;
+    listing_->pending = false;
+    return QString::fromWCharArray(listing_->entry.cFileName).toUtf8();
 }
 
 int openRegularFile(const QByteArray& name)

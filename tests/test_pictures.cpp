@@ -100,8 +100,8 @@ private slots:
         }
     }
 
-    // 48 megapixels at 4:4:4, progressive: 288 MB of coefficients, above the
-    // 256 MB that once was the cap, and within what this machine has.
+    // 48 megapixels at 4:4:4, progressive: 288 MB of coefficients, more than
+    // a fixed 256 MB cap would let through, and within what this machine has.
     void largeProgressivePhotoLoadsWhereItFits()
     {
         QImage photo(8000, 6000, QImage::Format_RGB32);

@@ -2,14 +2,13 @@
 # The installer (NSIS) and the portable zip: the program, the DLLs and
 # plugins it loads, the demo photos beside it, and the licences.
 set(deps ${ZAHLOMAT_WINDOWS_PREFIX})
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll OUTPUT_VARIABLE libstdcxx
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(gcc_runtime_dir ${libstdcxx} DIRECTORY)
+list(GET ZAHLOMAT_MINGW_DLL_DIRS 0 gcc_runtime_dir)
+list(GET ZAHLOMAT_MINGW_DLL_DIRS 1 target_dll_dir)
 
 install(TARGETS zahlomat RUNTIME DESTINATION .)
 install(FILES ${deps}/bin/Qt6Core.dll ${deps}/bin/Qt6Gui.dll ${deps}/bin/Qt6Widgets.dll ${deps}/bin/libexif-12.dll
               ${gcc_runtime_dir}/libstdc++-6.dll ${gcc_runtime_dir}/libgcc_s_seh-1.dll
-              /usr/${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32/lib/libwinpthread-1.dll
+              ${target_dll_dir}/libwinpthread-1.dll
         DESTINATION .)
 install(FILES ${deps}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${deps}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)

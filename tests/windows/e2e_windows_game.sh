@@ -108,7 +108,6 @@ end_by_keys
 echo "PASS: $case_name"
 
 case_name="the games wrote nothing to drive C"
-timeout 30 wineserver -w || true
-changes=$(diff <(echo "$drive_c_before") <(drive_c_listing) || true)
+changes=$(drive_c_changes "$drive_c_before")
 [ -z "$changes" ] || fail "drive C changed: $(head -20 <<<"$changes")"
 echo "PASS: $case_name"

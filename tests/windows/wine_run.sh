@@ -24,8 +24,7 @@ timeout -k 5 "${ZAHLOMAT_WINE_TIMEOUT:-240}" wine "$@"
 status=$?
 set -e
 if [ -n "${ZAHLOMAT_WINE_WRITES_NOTHING:-}" ]; then
-  timeout 30 wineserver -w || true
-  changes=$(diff <(echo "$before") <(drive_c_listing) || true)
+  changes=$(drive_c_changes "$before")
   if [ -n "$changes" ]; then
     echo "FAIL: the run changed drive C:"
     echo "$changes" | head -20

@@ -46,6 +46,13 @@ drive_c_listing() {
   (cd "$WINEPREFIX/drive_c" && find . -printf '%p %s %T@\n' | sort)
 }
 
+# drive_c_changes BEFORE: what changed on drive C since that listing, once
+# every process of the prefix has ended; nothing when nothing did.
+drive_c_changes() {
+  timeout 30 wineserver -w || true
+  diff <(echo "$1") <(drive_c_listing) || true
+}
+
 # wine_reg KEY VALUE: a registry value of the prefix, as text.
 wine_reg() {
   timeout 60 wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
