@@ -412,19 +412,20 @@ private slots:
         QTest::addColumn<bool>("logos");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("ink");
-        QTest::addColumn<QString>("logo");
-        QTest::newRow("0: quox.bmp") << 1947295450u << true << "" << clBlack << "quox.bmp";
-        QTest::newRow("1: quoxx.bmp") << 3625240159u << true << "" << clBlack << "quoxx.bmp";
-        QTest::newRow("0: quox.bmp missing") << 1947295450u << false << "" << clBlack << "";
-        QTest::newRow("1: quoxx.bmp missing") << 3625240159u << false << "" << clBlack << "";
-        QTest::newRow("2: version") << 359126705u << true << "Morvex vi/mmiv v 1.3" << clBlack << "";
-        QTest::newRow("3: freeware") << 2037071414u << true << "freeware" << clBlack << "";
-        QTest::newRow("4: tempo") << 3065925256u << true << "Tempo: 7" << clFuchsia << "";
-        QTest::newRow("5: tempo") << 4094779098u << true << "Tempo: 7" << clFuchsia << "";
-        QTest::newRow("6: maximum") << 1477756511u << true << "Maximum: 345" << clLime << "";
-        QTest::newRow("7: maximum") << 2506610353u << true << "Maximum: 345" << clLime << "";
-        QTest::newRow("8: kinds") << 4184555062u << true << "Typ(en):  +  : " << clYellow << "";
-        QTest::newRow("9: web address") << 918441608u << true << "www.zahlomat.example.org" << clBlack << "";
+        QTest::addColumn<QColor>("logo"); // invalid: no logo drawn
+        const QColor none;
+        QTest::newRow("0: quox.bmp") << 1947295450u << true << "" << clBlack << logoColour1;
+        QTest::newRow("1: quoxx.bmp") << 3625240159u << true << "" << clBlack << logoColour2;
+        QTest::newRow("0: quox.bmp missing") << 1947295450u << false << "" << clBlack << none;
+        QTest::newRow("1: quoxx.bmp missing") << 3625240159u << false << "" << clBlack << none;
+        QTest::newRow("2: version") << 359126705u << true << "Morvex vi/mmiv v 1.3" << clBlack << none;
+        QTest::newRow("3: freeware") << 2037071414u << true << "freeware" << clBlack << none;
+        QTest::newRow("4: tempo") << 3065925256u << true << "Tempo: 7" << clFuchsia << none;
+        QTest::newRow("5: tempo") << 4094779098u << true << "Tempo: 7" << clFuchsia << none;
+        QTest::newRow("6: maximum") << 1477756511u << true << "Maximum: 345" << clLime << none;
+        QTest::newRow("7: maximum") << 2506610353u << true << "Maximum: 345" << clLime << none;
+        QTest::newRow("8: kinds") << 4184555062u << true << "Typ(en):  +  : " << clYellow << none;
+        QTest::newRow("9: web address") << 918441608u << true << "www.zahlomat.example.org" << clBlack << none;
     }
     void decorationByRandomNumber()
     {
@@ -432,15 +433,14 @@ private slots:
         QFETCH(bool, logos);
         QFETCH(QString, caption);
         QFETCH(QColor, ink);
-        QFETCH(QString, logo);
+        QFETCH(QColor, logo);
         TempFolder folder;
         if (logos)
             folder.logos();
         QImage expected;
-        if (!logo.isEmpty()) {
-            QImage red(120, 40, QImage::Format_RGB32);
-            red.fill(Qt::red);
-            expected = red;
+        if (logo.isValid()) {
+            expected = QImage(120, 40, QImage::Format_RGB32);
+            expected.fill(logo);
         }
         GameWindow f;
         f->game.Tempo = 7;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <cstdlib>
+#include <utility>
 
 #include "runtime/Files.h"
 #include "tools/JpegWriter.h"
@@ -41,9 +42,10 @@ void TempFolder::photo(const QByteArray& name, int width, int height, QColor col
 
 void TempFolder::logos() const
 {
-    for (const char* name : {"quox.bmp", "quoxx.bmp"}) {
+    const std::pair<const char*, QColor> logos[] = {{"quox.bmp", logoColour1}, {"quoxx.bmp", logoColour2}};
+    for (const auto& [name, colour] : logos) {
         QImage logo(120, 40, QImage::Format_RGB32);
-        logo.fill(Qt::red);
+        logo.fill(colour);
         logo.save(QString::fromLatin1(name), "BMP");
     }
 }

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QTemporaryDir>
 
+inline const QColor logoColour1(Qt::red);
+inline const QColor logoColour2(Qt::darkCyan);
+
 class TempFolder {
 public:
     TempFolder();
@@ -15,7 +18,7 @@ public:
 
     void file(const QByteArray& name, const QByteArray& contents) const;
     void photo(const QByteArray& name, int width = 64, int height = 48, QColor colour = QColor(30, 160, 90)) const;
-    // quox.bmp and quoxx.bmp, 120 x 40, red.
+    // quox.bmp and quoxx.bmp, 120 x 40, in logoColour1 and logoColour2.
     void logos() const;
 
 private:
