@@ -26,12 +26,12 @@ void TZahlomatF::CheckBClick(QObject*)
         ui::setFontColor(KorrekturL, colour);
         ui::setColor(TitelP, clMaroon);
         KorrekturL->setCaption(text);
-        ZeitL->setCaption(QString());
+        emptyStarRow();
         game.ZeitLaeuft = true;
         KachelWechsel(false);
         ui::requestFocus(LoesungE);
     };
-    switch (exercise::outcome(ZeitL->caption().size(), game.Richtig)) {
+    switch (exercise::outcome(game.starRow, game.Richtig)) {
     case exercise::Outcome::TimeOut:
         tryAgain(clMaroon, QStringLiteral("Schade, \rdie Zeit ist um!\rProbier´s nochmal!"));
         break;
@@ -54,6 +54,23 @@ void TZahlomatF::CheckBClick(QObject*)
 
 void TZahlomatF::LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::KeyboardModifiers)
 {
-    if (Key == 13 && SchlussP->isHidden())
+    if (Key == 13 && !gameEnd.over)
         CheckBClick(Sender);
+}
+
+void TZahlomatF::emptyStarRow()
+{
+    game.starRow = 0;
+    showStarRow();
+}
+
+void TZahlomatF::addStar()
+{
+    ++game.starRow;
+    showStarRow();
+}
+
+void TZahlomatF::showStarRow()
+{
+    ZeitL->setCaption(exercise::starRowCaption(game.starRow));
 }

@@ -37,7 +37,7 @@ void TZahlomatF::decodePhoto(int nr)
 {
     photoAhead_.start(nr, Fotos[nr].Name, jpg->size(), [this] {
         QMetaObject::invokeMethod(
-            this, [this] { guarded([this] { showPhoto(); }); }, Qt::QueuedConnection);
+            this, [this] { handleEvent([this] { showPhoto(); }); }, Qt::QueuedConnection);
     });
 }
 

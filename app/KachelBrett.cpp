@@ -15,12 +15,13 @@ constexpr QPoint logoCorner{60, 16};
 
 void TZahlomatF::KachelnAnlegen()
 {
+    shownTiles = board::startingTiles();
     for (int i = 0; i < board::tileCount; ++i) {
         auto* tile = new ui::Panel(GrafikP);
         Kacheln[i] = tile;
         tile->setGeometry(board::tileBounds(i));
         ui::setColor(tile, clBlue);
-        tile->setVisible(!board::isMiddleTile(i));
+        showTile(i);
         ui::setFont(tile, {ui::Face::TimesNewRoman, 13, clNavy});
         auto* picture = new ui::PaintBox(tile);
         KachelBilder[i] = picture;
@@ -32,17 +33,9 @@ void TZahlomatF::KachelnAnlegen()
     }
 }
 
-board::ShownTiles TZahlomatF::shownTiles() const
-{
-    board::ShownTiles shown{};
-    for (int i = 0; i < board::tileCount; ++i)
-        shown[i] = Kacheln[i] && !Kacheln[i]->isHidden();
-    return shown;
-}
-
 std::uint8_t TZahlomatF::KachelnZaehlen() const
 {
-    return static_cast<std::uint8_t>(board::countShown(shownTiles()));
+    return static_cast<std::uint8_t>(board::countShown(shownTiles));
 }
 
 int TZahlomatF::ZufallsKachel()
@@ -50,7 +43,7 @@ int TZahlomatF::ZufallsKachel()
     const int n = KachelnZaehlen();
     if (n == 0)
         return -1;
-    return board::nthShownTile(shownTiles(), random(n) + 1);
+    return board::nthShownTile(shownTiles, random(n) + 1);
 }
 
 void TZahlomatF::KachelWechsel(bool Erfolg)
@@ -58,18 +51,30 @@ void TZahlomatF::KachelWechsel(bool Erfolg)
     if (Erfolg) {
         showPhoto();  // no tile is uncovered onto a photo still decoding
         if (KachelnZaehlen() > 0)
-            Kacheln[ZufallsKachel()]->hide();
+            uncoverTile(ZufallsKachel());
         else
             SpielEnde();
         return;
     }
-    const int nr = board::tileToCoverAgain(shownTiles());
+    const int nr = board::tileToCoverAgain(shownTiles);
     if (nr < 0)
         return;
     ui::setColor(Kacheln[nr], clMaroon);
-    Kacheln[nr]->show();
+    shownTiles[nr] = true;
+    showTile(nr);
     Kacheln[nr]->repaint();
     KachelBeschriften(static_cast<std::uint8_t>(nr));
+}
+
+void TZahlomatF::uncoverTile(int nr)
+{
+    shownTiles[nr] = false;
+    showTile(nr);
+}
+
+void TZahlomatF::showTile(int nr)
+{
+    Kacheln[nr]->setVisible(shownTiles[nr]);
 }
 
 void TZahlomatF::KachelBeschriften(std::uint8_t Nr)

@@ -123,8 +123,9 @@ void TZahlomatF::buildLayout()
                        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite});
     KorrekturL->hide();
     ErgebnisL = label(AufgabenP, "ErgebnisL", {40, 120, 169, 81}, QString(), {Qt::AlignLeft, std::nullopt, clWhite});
-    ZeitL = label(AufgabenP, "ZeitL", {24, 209, 425, 16}, QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"),
+    ZeitL = label(AufgabenP, "ZeitL", {24, 209, 425, 16}, QString(),
                   {Qt::AlignLeft, FontSpec{Face::ArialBlack, 21, clRed}, clLime});
+    showStarRow();
     LoesungE = place(new ui::Edit(AufgabenP), "LoesungE", {48, 128, 153, 65});
     ui::setFont(LoesungE, {Face::TimesNewRoman, 64, clNavy});
 
@@ -132,7 +133,7 @@ void TZahlomatF::buildLayout()
     SchlussxL = label(SchlussP, "SchlussxL", {88, 16, 329, 161},
                       QStringLiteral("Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
                       {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true});
-    SchlussP->hide();
+    showEndPanel();
 
     newB = button(ArbeitsP, "newB", {24, 328, 113, 49}, QStringLiteral("neue Aufgabe"));
     CheckB = button(ArbeitsP, "CheckB", {152, 328, 113, 49}, QStringLiteral("Check"));

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// The end of the game: the end panel, the OK sound, and the clock starts the finale.
+// The end of the game: the end panel, the OK sound, and the clock starts the
+// finale. Shown here too: the end panel is the end of the game made visible.
 #include "app/TZahlomatF.h"
 
 void TZahlomatF::SpielEnde()
 {
     showPhoto();  // the finale shows it whole
     newB->setEnabled(false);
-    SchlussP->show();
+    gameEnd.over = true;
+    showEndPanel();
     sound_->MessageBeep(ui::Beep::MB_OK);
     game.Ticks = 0;
     game.Tempo = 0;
+}
+
+void TZahlomatF::showEndPanel()
+{
+    SchlussP->setVisible(gameEnd.over);
 }

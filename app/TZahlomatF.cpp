@@ -37,28 +37,36 @@ TZahlomatF::TZahlomatF(Services services)
     buildLayout();
     describeForScreenReaders();
     connectHandlers();
-    guarded([this] { FormCreate(this); });
+    handleEvent([this] { FormCreate(this); });
 }
 
 TZahlomatF::~TZahlomatF() = default;
 
-// Every event first hands the clock the ticks that fell due before it, as
-// a periodic timer's events would have come first; after it the clock is
-// armed for the next tick at which something can show, or not at all.
-void TZahlomatF::guarded(const std::function<void()>& handler)
+// Every event takes the same three steps: the clock catches up with the
+// ticks that fell due before it, the handler runs, and the clock is armed
+// for the next tick at which something can show. A failure in the first two
+// shows the error box once and ends the event; the next tick is planned all
+// the same.
+void TZahlomatF::handleEvent(const std::function<void()>& handler)
 {
     ui::runGuarded(*reporter_, [&] {
-        Timer1Timer(Timer1);
+        catchUpClock();
         if (handler)
             handler();
     });
     planNextTick();
 }
 
+// The ticks that a periodic timer would have delivered before this event.
+void TZahlomatF::catchUpClock()
+{
+    Timer1Timer(Timer1);
+}
+
 void TZahlomatF::connectHandlers()
 {
     const auto bind = [this](auto* sender, auto signal, void (TZahlomatF::*handler)(QObject*)) {
-        connect(sender, signal, this, [this, sender, handler] { guarded([&] { (this->*handler)(sender); }); });
+        connect(sender, signal, this, [this, sender, handler] { handleEvent([&] { (this->*handler)(sender); }); });
     };
     bind(newB, &QPushButton::clicked, &TZahlomatF::newBClick);
     bind(CheckB, &QPushButton::clicked, &TZahlomatF::CheckBClick);
@@ -69,9 +77,9 @@ void TZahlomatF::connectHandlers()
     bind(HilfeM, &ui::Memo::clicked, &TZahlomatF::HilfeBBClick);
     for (ui::CheckBox* box : {RechenartCB1, RechenartCB2, RechenartCB3, RechenartCB4})
         bind(box, &QCheckBox::toggled, &TZahlomatF::RechenartCB1Click);
-    connect(Timer1, &ui::DeadlineTimer::timeout, this, [this] { guarded({}); });
+    connect(Timer1, &ui::DeadlineTimer::timeout, this, [this] { handleEvent({}); });
     connect(LoesungE, &ui::Edit::keyDown, this, [this](unsigned short& key, Qt::KeyboardModifiers shift) {
-        guarded([&] { LoesungEKeyDown(LoesungE, key, shift); });
+        handleEvent([&] { LoesungEKeyDown(LoesungE, key, shift); });
     });
 }
 
@@ -85,7 +93,7 @@ void TZahlomatF::showEvent(QShowEvent* event)
     // that the keyboard reaches it. The activation handler runs right after
     // the window is first shown, whether or not the activation arrives.
     activateWindow();
-    QTimer::singleShot(0, this, [this] { guarded([this] { FormActivate(this); }); });
+    QTimer::singleShot(0, this, [this] { handleEvent([this] { FormActivate(this); }); });
 }
 
 void TZahlomatF::FormCreate(QObject*)
@@ -103,7 +111,8 @@ void TZahlomatF::FormActivate(QObject*)
 {
     ui::requestFocus(newB);
     game.ZeitLaeuft = false;
-    SchlussP->hide();
+    gameEnd.over = false;
+    showEndPanel();
     versionsL->setCaption(QStringLiteral("v 1.3"));
     RechenartCB3->setText(QStringLiteral("· ") + RechenartCB3->text());
     loadPhoto();
@@ -117,7 +126,7 @@ void TZahlomatF::paintEvent(QPaintEvent* event)
         firstFrameShown_ = true;
         // Not a zero timer: that would run before the loop hands the painted
         // frame to the display, and the frame would wait for the work.
-        QTimer::singleShot(1, this, [this] { guarded([this] { afterFirstFrame(); }); });
+        QTimer::singleShot(1, this, [this] { handleEvent([this] { afterFirstFrame(); }); });
     }
 }
 

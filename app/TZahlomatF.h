@@ -14,6 +14,7 @@
 #include "board/PhotoAhead.h"
 #include "board/Photos.h"
 #include "board/Tiles.h"
+#include "clock/Finale.h"
 #include "clock/Schedule.h"
 #include "exercise/Settings.h"
 #include "exercise/Spielstand.h"
@@ -111,7 +112,14 @@ public:
     void Timer1Timer(QObject* Sender);
     void SpielEnde();
 
+    // The steps that change the star row and the board, each shown at once.
+    void emptyStarRow();
+    void addStar();
+    void uncoverTile(int nr);
+
     exercise::Spielstand game;
+    board::ShownTiles shownTiles{}; // none before KachelnAnlegen
+    uhr::GameEnd gameEnd;
     runtime::Random random;
     std::array<ui::Panel*, board::tileCount> Kacheln{};
     std::array<ui::PaintBox*, board::tileCount> KachelBilder{};
@@ -129,7 +137,8 @@ private:
     void buildLayout();
     void connectHandlers();
     void describeForScreenReaders();
-    void guarded(const std::function<void()>& handler);
+    void handleEvent(const std::function<void()>& handler);
+    void catchUpClock();
     void tickSteps(QObject* Sender);
     uhr::Due due() const;
     void planNextTick();
@@ -140,7 +149,11 @@ private:
     void afterFirstFrame();
     void finaleStep();
     QImage pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name);
-    board::ShownTiles shownTiles() const;
+    // The only writers of the star row's caption, the tiles' and the end
+    // panel's visibility: each shows its piece of state as it now stands.
+    void showStarRow();
+    void showTile(int nr);
+    void showEndPanel();
     exercise::TickedKinds tickedKinds() const;
 
     std::unique_ptr<runtime::MonotonicClock> ownClock_;

@@ -9,13 +9,6 @@
 #include "clock/Finale.h"
 #include "exercise/Answer.h"
 
-namespace {
-bool rowFull(const ui::Label& stars)
-{
-    return stars.caption().size() >= exercise::fullStarRow;
-}
-} // namespace
-
 void TZahlomatF::Timer1Timer(QObject* Sender)
 {
     const auto now = clock_->now();
@@ -39,8 +32,8 @@ void TZahlomatF::Timer1Timer(QObject* Sender)
 void TZahlomatF::tickSteps(QObject* Sender)
 {
     if (uhr::starDue(game.Ticks, game.Tempo, game.ZeitLaeuft, game.SternTakt))
-        ZeitL->setCaption(ZeitL->caption() + u'*');
-    if (game.ZeitLaeuft && rowFull(*ZeitL))
+        addStar();
+    if (game.ZeitLaeuft && exercise::rowFull(game.starRow))
         CheckBClick(Sender);
     finaleStep();
 }
@@ -48,7 +41,7 @@ void TZahlomatF::tickSteps(QObject* Sender)
 uhr::Due TZahlomatF::due() const
 {
     return {game.Ticks,     game.Tempo,      game.ZeitLaeuft,
-            game.SternTakt, rowFull(*ZeitL), !SchlussP->isHidden() && Ende2B->isHidden()};
+            game.SternTakt, exercise::rowFull(game.starRow), gameEnd.over && Ende2B->isHidden()};
 }
 
 void TZahlomatF::planNextTick()
@@ -61,7 +54,7 @@ void TZahlomatF::planNextTick()
 
 void TZahlomatF::finaleStep()
 {
-    if (SchlussP->isHidden() || !uhr::finaleStepDue(game.Ticks))
+    if (!gameEnd.over || !uhr::finaleStepDue(game.Ticks))
         return;
     const int height = ArbeitsP->height();
     if (FotoNr > 0 && !Fotos[FotoNr].Titel.isEmpty() && uhr::titleShows(height)) {

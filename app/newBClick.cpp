@@ -11,7 +11,7 @@ void TZahlomatF::newBClick(QObject*)
     loadLogos();  // an Enter right after the start may come before them
     if (game.Versuche == 0)
         VorgabenUebernehmen();
-    ZeitL->setCaption(QString());
+    emptyStarRow();
     KorrekturL->show();
     LoesungE->setReadOnly(false);
     LoesungE->clear();

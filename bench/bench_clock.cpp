@@ -140,8 +140,8 @@ double finaleSeconds()
 {
     Game game;
     game.newTask();
-    for (ui::Panel* tile : game.window->Kacheln)
-        tile->hide();
+    for (int i = 0; i < board::tileCount; ++i)
+        game.window->uncoverTile(i);
     ShowWatch watch;
     game.window->Ende2B->installEventFilter(&watch);
     // A right answer that finds no tile ends the game; "Programmende" ends the finale.
@@ -239,7 +239,7 @@ int main(int argc, char** argv)
         game.newTask();
         int stars = 0;
         QObject::connect(game.window->ZeitL, &ui::Label::captionChanged, game.window.get(),
-                         [&] { stars += game.window->ZeitL->caption().isEmpty() ? 0 : 1; });
+                         [&] { stars += game.window->game.starRow > 0 ? 1 : 0; });
         const Load growing = measure(seconds);
         const double starsPerSecond = stars / double(seconds + 1); // counted over the settling second too
         char goal[80];

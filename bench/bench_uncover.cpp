@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <vector>
@@ -62,19 +61,18 @@ double firstUncover(const QString& folder)
     QTest::qWait(300); // the decoded picture reaches the window, the paints settle
     window.newB->click();
     QTest::qWait(100);
-    std::vector<ui::Panel*> covering;
-    for (ui::Panel* tile : window.Kacheln)
-        if (tile->isVisible())
-            covering.push_back(tile);
+    const board::ShownTiles before = window.shownTiles;
     window.LoesungE->setText(QString::number(window.game.Ergebnis));
 
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(window.LoesungE, Qt::Key_Return);
-    const auto uncovered = std::find_if(covering.begin(), covering.end(), [](QWidget* t) { return t->isHidden(); });
-    if (uncovered == covering.end() || window.jpg->picture().isNull())
+    int uncovered = 0;
+    while (uncovered < board::tileCount && !(before[uncovered] && !window.shownTiles[uncovered]))
+        ++uncovered;
+    if (uncovered == board::tileCount || window.jpg->picture().isNull())
         return -1;
-    const QRegion expected = visiblePhotoUnder(window, **uncovered);
+    const QRegion expected = visiblePhotoUnder(window, *window.Kacheln[uncovered]);
     while (!shows(window, expected)) {
         if (clock.elapsed() > 5000)
             return -1;

@@ -15,6 +15,14 @@ bool isMiddleTile(int nr)
     return (column == 1 || column == 2) && row >= 2 && row <= 6;
 }
 
+ShownTiles startingTiles()
+{
+    ShownTiles shown{};
+    for (int nr = 0; nr < tileCount; ++nr)
+        shown[nr] = !isMiddleTile(nr);
+    return shown;
+}
+
 int countShown(const ShownTiles& shown)
 {
     int n = 0;

@@ -15,7 +15,10 @@ constexpr int tileHeight = 74;
 QRect tileBounds(int nr);
 bool isMiddleTile(int nr);
 
+// Which tiles are shown, in index order; a shown tile covers its part of the photo.
 using ShownTiles = std::array<bool, tileCount>;
+// The board as it is made: the 26 outer tiles shown, the middle ones not.
+ShownTiles startingTiles();
 
 int countShown(const ShownTiles& shown);
 // The c-th shown tile (c from 1) in index order, or -1.

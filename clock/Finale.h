@@ -8,6 +8,12 @@
 
 namespace uhr {
 
+// Whether the game has ended: every end of game sets it, only the activation
+// clears it, and the finale's steps run only while it is set.
+struct GameEnd {
+    bool over = false;
+};
+
 constexpr int finaleDelay = 200;
 constexpr int finaleStepTicks = 10;
 

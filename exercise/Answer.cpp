@@ -37,4 +37,16 @@ Outcome outcome(qsizetype stars, bool richtig)
     return richtig ? Outcome::Right : Outcome::Wrong;
 }
 
+bool rowFull(std::int32_t starRow)
+{
+    return starRow >= fullStarRow;
+}
+
+QString starRowCaption(std::int32_t starRow)
+{
+    if (starRow == placeholderStarRow.size())
+        return placeholderStarRow;
+    return QString(starRow, u'*');
+}
+
 } // namespace exercise

@@ -23,4 +23,13 @@ enum class Outcome { TimeOut, Right, Wrong };
 constexpr int fullStarRow = 37;
 Outcome outcome(qsizetype stars, bool richtig);
 
+// The star row of the time limit, as long as the time used. Before the first
+// task it is the layout's placeholder, which counts as a row whose time is up.
+inline const QString placeholderStarRow = QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox");
+bool rowFull(std::int32_t starRow);
+// What the star row of that length shows: that many stars, or at the
+// placeholder's length the placeholder, which no row of stars reaches
+// because a full row stops it.
+QString starRowCaption(std::int32_t starRow);
+
 } // namespace exercise

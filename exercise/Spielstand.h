@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "exercise/Answer.h"
+
 namespace exercise {
 
 // The kinds of arithmetic, numbered as Rechenart holds them.
@@ -25,6 +27,8 @@ struct Spielstand {
     bool Richtig = false;
     std::int32_t Ticks = 0;
     QString TypenText;
+    std::int32_t starRow = placeholderStarRow.size(); // the star row's length
+
 };
 
 } // namespace exercise

@@ -139,6 +139,12 @@ private slots:
                                                     19, 20, 23, 24, 27, 28, 29, 30, 31, 32, 33, 35}
                                       << 1 << 34;
     }
+    void theBoardStartsWithTheOuterTilesShown()
+    {
+        QCOMPARE(board::startingTiles(), boardAtCreation());
+        QCOMPARE(board::countShown(board::startingTiles()), 26);
+    }
+
     void nthShownTileCountsInIndexOrder()
     {
         QFETCH(QList<int>, hidden);

@@ -6,6 +6,7 @@
 
 #include "exercise/Answer.h"
 #include "exercise/Settings.h"
+#include "exercise/Spielstand.h"
 #include "exercise/Task.h"
 #include "runtime/Random.h"
 #include "runtime/Windows1252.h"
@@ -318,6 +319,19 @@ private slots:
         QCOMPARE(outcome(40, false), Outcome::TimeOut);
         QCOMPARE(outcome(36, true), Outcome::Right);
         QCOMPARE(outcome(36, false), Outcome::Wrong);
+    }
+
+    // The row a game starts with is the placeholder, and its time is up.
+    void starRowShowsStarsOrThePlaceholder()
+    {
+        const exercise::Spielstand start;
+        QCOMPARE(exercise::starRowCaption(start.starRow), QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"));
+        QVERIFY(rowFull(start.starRow));
+        QCOMPARE(exercise::starRowCaption(0), QString());
+        QCOMPARE(exercise::starRowCaption(3), QStringLiteral("***"));
+        QCOMPARE(exercise::starRowCaption(37), QString(37, u'*'));
+        QVERIFY(!rowFull(36));
+        QVERIFY(rowFull(37));
     }
 };
 

@@ -321,8 +321,8 @@ private slots:
     {
         GameWindow f;
         f.enter();
-        for (auto* tile : f->Kacheln)
-            tile->hide();
+        for (int i = 0; i < board::tileCount; ++i)
+            f->uncoverTile(i);
         f.answer(QString::number(f->game.Ergebnis)); // finds no tile: the end of the game
         QVERIFY(!f->SchlussP->isHidden());
         QVERIFY(!f->newB->isEnabled());

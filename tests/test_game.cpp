@@ -164,7 +164,8 @@ private slots:
         QFETCH(QString, rowAfter);
         GameWindow f;
         f.enter();
-        f->ZeitL->setCaption(QString(stars, u'*'));
+        for (int i = 0; i < stars; ++i)
+            f->addStar();
         f.answer(QString::number(f->game.Ergebnis + (right ? 0 : 1)));
         QCOMPARE(f->KorrekturL->caption(), text);
         QCOMPARE(ui::fontColor(f->KorrekturL), ink);
@@ -189,7 +190,8 @@ private slots:
         QVERIFY(f.reporter.messages.isEmpty());
         QCOMPARE(f->KorrekturL->caption(), wrongText);
         QCOMPARE(f.sound.beeps, std::vector<ui::Beep>{ui::Beep::MB_ICONERROR});
-        f->ZeitL->setCaption(QString(37, u'*'));
+        for (int i = 0; i < 37; ++i)
+            f->addStar();
         f.answer(QStringLiteral("2147483648"));
         QCOMPARE(f->KorrekturL->caption(), timeOutText);
         QVERIFY(f.reporter.messages.isEmpty());
@@ -255,7 +257,7 @@ private slots:
     {
         GameWindow f;
         f.enter();
-        f->SchlussP->show();
+        f->SpielEnde();
         f.answer(QString::number(f->game.Ergebnis));
         QCOMPARE(int(f->game.Versuche), 0);
         QTest::mouseClick(f->CheckB, Qt::LeftButton);

@@ -362,8 +362,8 @@ private slots:
         GameWindow f;
         f->KachelWechsel(false);
         QCOMPARE(int(f->KachelnZaehlen()), 26); // nothing to cover
-        f->Kacheln[3]->hide();
-        f->Kacheln[20]->hide();
+        f->uncoverTile(3);
+        f->uncoverTile(20);
         f->KachelWechsel(false);
         QVERIFY(!f->Kacheln[3]->isHidden());
         QCOMPARE(ui::color(f->Kacheln[3]), clMaroon);
@@ -372,7 +372,7 @@ private slots:
         QVERIFY(!f->Kacheln[20]->isHidden());
         f->KachelWechsel(false);
         QCOMPARE(int(f->KachelnZaehlen()), 26);
-        f->Kacheln[3]->hide();
+        f->uncoverTile(3);
         QCOMPARE(ui::color(f->Kacheln[3]), clMaroon); // maroon for good
     }
 
@@ -394,7 +394,7 @@ private slots:
     {
         GameWindow f;
         for (int i = 1; i < 36; ++i)
-            f->Kacheln[i]->hide();
+            f->uncoverTile(i);
         QCOMPARE(f->ZufallsKachel(), 0);
         f->KachelWechsel(true);
         QVERIFY(f->Kacheln[0]->isHidden());

@@ -6,6 +6,8 @@
 // this Qt version (fonts and styles draw differently between versions).
 // The record written by this run is left in the working folder as
 // recorded_game.txt; a difference names the first step that differs.
+// After every step, too, the controls show the game's state: the star row's
+// length, each tile's visibility and the end panel's.
 //
 // The first game checks before the first task and then plays without the
 // settings; the second plays right, wrong and timed-out answers, a tile
@@ -35,6 +37,11 @@ public:
 
     void step(const QString& event)
     {
+        QCOMPARE(int(game_->ZeitL->caption().size()), game_->game.starRow);
+        for (int i = 0; i < board::tileCount; ++i)
+            QVERIFY2(game_->Kacheln[i]->isVisibleTo(game_->GrafikP) == game_->shownTiles[i],
+                     qPrintable(event + QStringLiteral(": tile ") + QString::number(i)));
+        QCOMPARE(game_->SchlussP->isVisibleTo(game_->ArbeitsP), game_->gameEnd.over);
         QImage grab = game_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QByteArray pixels(reinterpret_cast<const char*>(grab.constBits()), grab.sizeInBytes());
         QStringList beeps;
@@ -175,7 +182,7 @@ private slots:
         int round = 0;
         while (f->newB->isEnabled()) {
             record.key(Qt::Key_Return, QStringLiteral("Return")); // neue Aufgabe
-            if (!f->SchlussP->isHidden())
+            if (f->gameEnd.over)
                 break; // no tile left: the end of the game
             record.ticks(4);
             const int attempts = f->game.Versuche;
@@ -196,7 +203,7 @@ private slots:
             ++round;
             QVERIFY(round < 60);
         }
-        QVERIFY(!f->SchlussP->isHidden());
+        QVERIFY(f->gameEnd.over);
         record.key(Qt::Key_Return, QStringLiteral("Return")); // nothing while the end panel shows
         record.ticks(300);
         // "Check" is still enabled: a right answer finds no tile and ends the game again.
