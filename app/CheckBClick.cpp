@@ -9,7 +9,6 @@ using namespace ui::colors;
 
 void TZahlomatF::CheckBClick(QObject*)
 {
-    game.Richtig = true;
     game.ZeitLaeuft = false;
     HilfeP->hide();
     newB->setEnabled(true);

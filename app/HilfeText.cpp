@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "app/HilfeText.h"
 
-// The help text, 87 lines: sixteen paragraphs on how to play, then the credits.
+namespace app {
+
 QString hilfeText()
 {
     return QStringLiteral(R"hilfe(Der "Haldenauer Zahlomat" ist ein einfaches 
@@ -93,3 +94,5 @@ Viel Spaß beim Rechnen!
 
 )hilfe");
 }
+
+} // namespace app

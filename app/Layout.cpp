@@ -158,11 +158,11 @@ void TZahlomatF::buildLayout()
     UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2), "UpDown2", {185, 136, 25, 57});
 
     HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49}, QStringLiteral("Hilfe"));
-    HilfeBB->setIcon(helpGlyph());
+    HilfeBB->setIcon(app::helpGlyph());
     HilfeBB->setLayoutDirection(Qt::RightToLeft); // the glyph stands right of the caption
 
     HilfeP = panel(ArbeitsP, "HilfeP", {24, 96, 497, 225}, clGreen);
-    HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, hilfeText(), Qt::AlignLeft,
+    HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, app::hilfeText(), Qt::AlignLeft,
                   {Face::TimesNewRoman, 16, clYellow, Style::Bold});
     HilfeM->setMaxLength(int(HilfeM->toPlainText().size()) + ui::Memo::defaultMaxLength);  // room to type in it
     HilfeM->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -30,6 +30,8 @@ const std::array<Shape, 9> iconShapes = {{
 
 } // namespace
 
+namespace app {
+
 QImage programIconImage(int pixels)
 {
     QImage image(pixels, pixels, QImage::Format_RGB32);
@@ -80,3 +82,5 @@ QIcon helpGlyph()
     painter.end();
     return QIcon(QPixmap::fromImage(image));
 }
+
+} // namespace app

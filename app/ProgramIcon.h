@@ -8,6 +8,8 @@
 #include <QImage>
 #include <array>
 
+namespace app {
+
 constexpr std::array<int, 8> programIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage programIconImage(int pixels);
@@ -15,3 +17,5 @@ QByteArray programIconSvg();
 // The icon theme's "zahlomat" where one is installed, else the sizes drawn here.
 QIcon programIcon();
 QIcon helpGlyph();
+
+} // namespace app

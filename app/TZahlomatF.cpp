@@ -78,7 +78,7 @@ void TZahlomatF::connectHandlers()
     for (ui::CheckBox* box : {RechenartCB1, RechenartCB2, RechenartCB3, RechenartCB4})
         bind(box, &QCheckBox::toggled, &TZahlomatF::RechenartCB1Click);
     connect(Timer1, &ui::DeadlineTimer::timeout, this, [this] { handleEvent({}); });
-    connect(LoesungE, &ui::Edit::keyDown, this, [this](unsigned short& key, Qt::KeyboardModifiers shift) {
+    connect(LoesungE, &ui::Edit::keyDown, this, [this](unsigned short key, Qt::KeyboardModifiers shift) {
         handleEvent([&] { LoesungEKeyDown(LoesungE, key, shift); });
     });
 }
@@ -135,7 +135,7 @@ void TZahlomatF::paintEvent(QPaintEvent* event)
 // on no tile before the first task.
 void TZahlomatF::afterFirstFrame()
 {
-    setWindowIcon(programIcon());
+    setWindowIcon(app::programIcon());
     loadLogos();
 }
 

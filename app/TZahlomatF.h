@@ -24,6 +24,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorBox.h"
 #include "ui/Focus.h"
+#include "ui/Form.h"
 #include "ui/DeadlineTimer.h"
 #include "ui/Sound.h"
 

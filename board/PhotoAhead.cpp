@@ -39,7 +39,7 @@ struct PhotoAhead::Decode {
         finishedChanged.notify_all();
     }
 
-    void told() const
+    void runAfterHook() const
     {
         if (hooks.after)
             hooks.after();
@@ -79,7 +79,7 @@ void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::funct
         decode->run();
         if (done)
             done();
-        decode->told(); // after the picture is on its way
+        decode->runAfterHook(); // after the picture is on its way
     });
 }
 
@@ -98,7 +98,7 @@ std::optional<DecodedPhoto> PhotoAhead::take()
     const std::shared_ptr<Decode> decode = std::exchange(decode_, nullptr);
     if (decode->claim()) {
         decode->run();
-        decode->told();
+        decode->runAfterHook();
     } else {
         decode->waitUntilFinished();
     }

@@ -17,9 +17,10 @@
 
 namespace board {
 
-// Called on the decoding thread around the decode; a test holds the decode
-// back with `before` or learns with `after` that it is done (and its picture
-// on its way to whoever waits for it).
+// Called around the decode, on the thread that decodes: a worker's, or the
+// caller's when `take()` claims the decode before a worker does. A test holds
+// the decode back with `before` or learns with `after` that it is done (and
+// its picture on its way to whoever waits for it).
 struct DecodeHooks {
     std::function<void()> before;
     std::function<void()> after;

@@ -8,11 +8,7 @@ namespace board {
 
 QByteArray TitelDateiName(const QByteArray& Name)
 {
-    QByteArray upper = Name;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    const QByteArray upper = runtime::asciiUpper(Name);
     const qsizetype p = upper.indexOf(".JPG");
     const QByteArray stem = p >= 0 ? Name.left(p) : upper;
     return stem + ".txt";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The clock's rules: the tick counter and when a star is due.
+// The clock's rules: the tick counter and when a star is due. The clock's
+// namespace is uhr: a namespace clock would clash with the C library's ::clock().
 #include <cstdint>
 
 namespace uhr {

@@ -21,6 +21,8 @@ using std::chrono::nanoseconds;
 // process, a machine under load) handles the tick it was meant for once
 // and moves the grid on from the moment it came, dropping the ticks between.
 constexpr nanoseconds lateWakeUpBound = std::chrono::milliseconds(50);
+static_assert(lateWakeUpBound < std::chrono::milliseconds(60) && lateWakeUpBound >= std::chrono::milliseconds(20),
+              "a late wake-up within the bound owes at most one star, and a few periods late still follow real time");
 
 class Schedule {
 public:

@@ -5,12 +5,19 @@
 
 namespace runtime {
 
-namespace {
-
 char asciiUpper(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
+
+QByteArray asciiUpper(QByteArray name)
+{
+    for (char& c : name)
+        c = asciiUpper(c);
+    return name;
+}
+
+namespace {
 
 bool matchFrom(const char* p, const char* pEnd, const char* n, const char* nEnd)
 {

@@ -33,6 +33,11 @@ private:
 
 bool wildcardMatch(const QByteArray& pattern, const QByteArray& name);
 
+// The letters a to z upper-cased, every other byte as it is: names compared
+// without regard to ASCII case.
+char asciiUpper(char c);
+QByteArray asciiUpper(QByteArray name);
+
 // Opens a file for reading without blocking and only if it is a regular
 // file: a folder, a pipe or a device "cannot be opened". Returns the
 // descriptor or -1; the caller closes it.

@@ -2,10 +2,9 @@
 // JPEG photos through the libjpeg API of libjpeg-turbo, stood upright as
 // their EXIF orientation says. Only the part that shows is decoded: the
 // scanlines are cropped, the rows above it skipped, and the decode stops
-// after its last row. Hostile files are bounded the way libjpeg-
-// turbo's own tools bound them: errors end in a longjmp, not exit(); memory
-// is capped at what the process may still use; a progressive file stops
-// after 100 scans.
+// after its last row. Hostile files are bounded: errors end in a longjmp,
+// not exit(); memory is capped at what the process may still use; a
+// progressive file stops after 100 scans.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -26,9 +25,9 @@ namespace runtime {
 
 namespace {
 
-constexpr int kMaxScans = 100;
+constexpr int maxScans = 100;
 // What the rest of the program keeps for itself when a photo decodes.
-constexpr std::int64_t kReserve = 48LL * 1024 * 1024;
+constexpr std::int64_t memoryKeptBack = 48LL * 1024 * 1024;
 
 struct ErrorManager {
     jpeg_error_mgr pub;
@@ -53,8 +52,8 @@ struct ScanLimit {
 void checkScans(j_common_ptr cinfo)
 {
     auto* limit = reinterpret_cast<ScanLimit*>(cinfo->progress);
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
-        std::snprintf(limit->errors->message, sizeof limit->errors->message, "more than %d scans", kMaxScans);
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > maxScans) {
+        std::snprintf(limit->errors->message, sizeof limit->errors->message, "more than %d scans", maxScans);
         std::longjmp(limit->errors->jump, 1);
     }
 }
@@ -84,8 +83,8 @@ double coefficientBytes(const jpeg_decompress_struct& cinfo)
 std::int64_t decodingRoom()
 {
     constexpr std::int64_t most = 1LL << 30;
-    const std::int64_t room = memoryRoom(readMemory()).value_or(most + kReserve);
-    return std::clamp<std::int64_t>(room - kReserve, 16LL * 1024 * 1024, most);
+    const std::int64_t room = memoryRoom(readMemory()).value_or(most + memoryKeptBack);
+    return std::clamp<std::int64_t>(room - memoryKeptBack, 16LL * 1024 * 1024, most);
 }
 
 QRgb cmykToRgb(const JSAMPLE* p, bool inverted)

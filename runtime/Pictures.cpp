@@ -12,8 +12,8 @@ namespace runtime {
 
 namespace {
 
-constexpr int kMaxBitmapSide = 4096;
-constexpr qint64 kMaxBitmapFile = 64LL * 1024 * 1024;
+constexpr int maxBitmapSide = 4096;
+constexpr qint64 maxBitmapFile = 64LL * 1024 * 1024;
 
 QByteArray extensionOf(const QByteArray& fileName)
 {
@@ -63,7 +63,7 @@ QString bitmapHeaderProblem(const QByteArray& data)
         return QStringLiteral("unknown BMP header");
     }
     height = height < 0 ? -height : height;
-    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide)
+    if (width <= 0 || height <= 0 || width > maxBitmapSide || height > maxBitmapSide)
         return QStringLiteral("BMP of %1 x %2 pixels").arg(width).arg(height);
     if (compression != 0 && compression != 3)
         return QStringLiteral("compressed BMP");
@@ -118,7 +118,7 @@ LoadedPicture loadBitmap(const QByteArray& fileName)
     if (fd < 0)
         return {LoadStatus::CannotOpen, QImage(), QStringLiteral("cannot be opened")};
     bool tooLarge = false;
-    const QByteArray data = readAll(fd, kMaxBitmapFile, &tooLarge);
+    const QByteArray data = readAll(fd, maxBitmapFile, &tooLarge);
     close(fd);
     if (tooLarge)
         return failed(QStringLiteral("file too large"));

@@ -2,7 +2,6 @@
 // The picture board's rules: the title file beside a photo and its first
 // line, the tiles' geometry, which tile a right answer uncovers and which a
 // wrong one covers again.
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 #ifdef Q_OS_UNIX
@@ -13,6 +12,7 @@
 #include "board/PhotoAhead.h"
 #include "board/Photos.h"
 #include "board/Tiles.h"
+#include "runtime/MemoryRoom.h"
 #include "support/Folder.h"
 
 namespace {
@@ -205,16 +205,12 @@ private:
     static int photoAheadWithoutThreads()
     {
         board::PhotoAhead ahead;
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
+        const std::optional<std::int64_t> used = runtime::readMemory().addressUsed;
+        if (!used)
             return 2;
-        long long sizeKb = 0;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmSize:"))
-                sizeKb = line.mid(7).trimmed().split(' ').first().toLongLong();
         rlimit limit{};
         getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = rlim_t(sizeKb + 2048) * 1024;  // 2 MB more: no room for a thread's 8 MB stack
+        limit.rlim_cur = rlim_t(*used + 2048 * 1024);  // 2 MB more: no room for a thread's 8 MB stack
         setrlimit(RLIMIT_AS, &limit);
         ahead.start(1, "a.jpg", QSize(960, 660));
         const std::optional<board::DecodedPhoto> photo = ahead.take();

@@ -73,12 +73,6 @@ private slots:
         QCOMPARE(schedule.passed(std::chrono::milliseconds(7787)), qint64(6));
     }
 
-    void theBoundLiesBelowTheLeastStarPeriod()
-    {
-        QVERIFY(uhr::lateWakeUpBound < std::chrono::milliseconds(60));
-        QVERIFY(uhr::lateWakeUpBound >= std::chrono::milliseconds(20));
-    }
-
     void nextStarAhead_data()
     {
         QTest::addColumn<int>("counter");

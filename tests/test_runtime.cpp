@@ -54,7 +54,7 @@ private slots:
     void randomStaysInRange()
     {
         runtime::Random random;
-        random.randomize();
+        random.setSeed(20261231);
         for (int i = 0; i < 10000; ++i) {
             const int r = random(7);
             QVERIFY(r >= 0 && r < 7);

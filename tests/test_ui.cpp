@@ -9,6 +9,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/Sound.h"
 #include "ui/DeadlineTimer.h"
+#include "support/Recorders.h"
 
 class UiTest : public QObject {
     Q_OBJECT
@@ -39,10 +40,7 @@ private slots:
 
     void guardedHandlerReportsItsFailure()
     {
-        struct Recorder : ui::ErrorReporter {
-            QStringList messages;
-            void report(const QString& message) override { messages << message; }
-        } recorder;
+        RecordingReporter recorder;
         bool after = false;
         ui::runGuarded(recorder, [] { throw std::runtime_error("Kein Speicher mehr frei"); });
         ui::runGuarded(recorder, [&] { after = true; });

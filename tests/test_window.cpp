@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The window as it is created and activated: every control where the layout
 // puts it, with its colours, fonts and states; the tab chain; the focus rules
-// of the toolkit (Enter on buttons, ignored focus requests, the focus kept on a
-// disabled button); spinners, memos and the one activation.
+// (Enter on buttons, ignored focus requests, the focus kept on a disabled
+// button); spinners, memos and the one activation.
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(f->AnzahlL->caption(), QStringLiteral("3"));
     }
 
-    // Bigger than designed, the window shows navy in the extra area and
+    // Bigger than its layout, the window shows navy in the extra area and
     // every control stays where the layout put it.
     void resizingKeepsEveryControlInPlace_data()
     {
@@ -554,7 +554,7 @@ private slots:
     // A failure that escapes a handler goes to the window's own error box,
     // titled after the executable; a second one while the box is open goes
     // to standard error instead of a second box.
-    void failureInAHandlerShowsTheWindowsErrorBoxOnce()
+    void failureInAHandlerOpensOneErrorBoxAtATime()
     {
         struct FailingSound : ui::Sound {
             void MessageBeep(ui::Beep) override { throw std::runtime_error("Lautsprecher klemmt"); }

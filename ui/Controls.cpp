@@ -79,11 +79,15 @@ void Label::setCaption(const QString& caption)
     emit captionChanged();
 }
 
+bool isEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 bool isPlainEnter(const QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    return enter && !(event->modifiers() & chords);
+    return isEnterKey(event) && !(event->modifiers() & chords);
 }
 
 PushButton::PushButton(QWidget* parent)
@@ -118,9 +122,9 @@ bool CheckBox::hitButton(const QPoint& position) const
 }
 
 namespace {
-// The toolkit's sunken three-dimensional border, in straight lines: the
-// rounded, antialiased frame of Qt's own style is rasterised on worker
-// threads each time the cursor blinks over it.
+// A sunken three-dimensional border in straight lines: the rounded,
+// antialiased frame of Qt's own style is rasterised on worker threads each
+// time the cursor blinks over it.
 class SunkenEditStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -167,9 +171,8 @@ Edit::Edit(QWidget* parent)
 
 void Edit::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    unsigned short key = enter ? 13 : static_cast<unsigned short>(event->key() & 0xFFFF);
-    emit keyDown(key, event->modifiers());
+    const bool enter = isEnterKey(event);
+    emit keyDown(enter ? 13 : static_cast<unsigned short>(event->key() & 0xFFFF), event->modifiers());
     if (enter) {
         event->accept();
         return;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The controls of the window, thin over Qt's widgets, with the toolkit
-// behaviour the game relies on: captions where "\r" breaks the line and that
-// are always plain text, Enter on a focused button clicks it, a check box
+// The controls of the window, thin over Qt's widgets, with the behaviour the
+// game relies on: captions where "\r" breaks the line and that are always
+// plain text, Enter on a focused button clicks it, a check box
 // reports every change of its tick, a memo reads its first line as shown,
 // a spinner writes its position into the memo it is bound to.
 #include <QCheckBox>
@@ -60,7 +60,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Enter without Shift, Ctrl or Alt; the keypad's Enter counts like Return.
+// Return or the keypad's Enter, which counts like it.
+bool isEnterKey(const QKeyEvent* event);
+// Enter without Shift, Ctrl or Alt.
 bool isPlainEnter(const QKeyEvent* event);
 
 // The caption takes the parent's font colour, the check mark the system's
@@ -74,7 +76,6 @@ protected:
     bool hitButton(const QPoint& position) const override;
 };
 
-// The single-line edit field; keyDown carries the virtual key code (Enter is 13).
 // A group box whose title takes the palette's text colour in every style:
 // Windows' visual styles take it from the theme instead.
 class GroupBox : public QGroupBox {
@@ -83,13 +84,15 @@ public:
     GroupBox(const QString& title, QWidget* parent);
 };
 
+// The single-line edit field; keyDown carries the virtual key code (Enter is
+// 13) with or without Shift, Ctrl or Alt.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
     explicit Edit(QWidget* parent);
 
 signals:
-    void keyDown(unsigned short& key, Qt::KeyboardModifiers shift);
+    void keyDown(unsigned short key, Qt::KeyboardModifiers shift);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -138,7 +141,6 @@ class UpDown : public QWidget {
     Q_OBJECT
 public:
     UpDown(QWidget* parent, Memo* associate, int min, int max, int position);
-    int position() const { return position_; }
     void step(int delta);
 
 protected:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// Colours and fonts as the layout names them: the toolkit's named colours,
-// and fonts by face, character height in pixels, colour and style.
+// Colours and fonts as the layout names them: named colours (clNavy, clMaroon
+// ...), and fonts by face, character height in pixels, colour and style.
 #include <QColor>
 #include <QFont>
 

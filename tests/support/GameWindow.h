@@ -1,27 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// Test doubles for the window's services, and a fixture that builds the
-// window offscreen with a seeded generator and a fake clock, so that a test
-// drives every tick itself.
-#include <QStringList>
+// A fixture that builds the window offscreen with the recording doubles, a
+// seeded generator and a fake clock, so that a test drives every tick itself.
 #include <atomic>
 #include <memory>
-#include <vector>
 
 #include "app/TZahlomatF.h"
 #include "support/FakeClock.h"
-
-class RecordingSound : public ui::Sound {
-public:
-    void MessageBeep(ui::Beep type) override { beeps.push_back(type); }
-    std::vector<ui::Beep> beeps;
-};
-
-class RecordingReporter : public ui::ErrorReporter {
-public:
-    void report(const QString& message) override { messages << message; }
-    QStringList messages;
-};
+#include "support/Recorders.h"
 
 struct GameWindow {
     // `beeps`, when given, plays the beeps in place of the recording `sound`.

@@ -20,21 +20,21 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir theme(QFile::decodeName(argv[1]));
-    for (const int pixels : programIconSizes) {
+    for (const int pixels : app::programIconSizes) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(pixels);
-        if (!theme.mkpath(folder) || !programIconImage(pixels).save(theme.filePath(folder + "/zahlomat.png"), "PNG"))
+        if (!theme.mkpath(folder) || !app::programIconImage(pixels).save(theme.filePath(folder + "/zahlomat.png"), "PNG"))
             return 1;
     }
     std::vector<tools::IcoImage> icoImages;
     for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
-        icoImages.push_back({programIconImage(pixels), false});
-    icoImages.push_back({programIconImage(32), true});
+        icoImages.push_back({app::programIconImage(pixels), false});
+    icoImages.push_back({app::programIconImage(32), true});
     QFile ico(QFile::decodeName(argv[2]));
     const QByteArray icon = tools::icoFile(icoImages);
     if (!ico.open(QIODevice::WriteOnly) || ico.write(icon) != icon.size())
         return 1;
     QFile svg(theme.filePath(QStringLiteral("scalable/apps/zahlomat.svg")));
-    const QByteArray text = programIconSvg();
+    const QByteArray text = app::programIconSvg();
     return theme.mkpath(QStringLiteral("scalable/apps")) && svg.open(QIODevice::WriteOnly) && svg.write(text) == text.size()
                ? 0
                : 1;

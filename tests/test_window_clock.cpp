@@ -31,7 +31,7 @@ int ticksUntilTimeOut(GameWindow& f, int limit = 100000)
 }
 } // namespace
 
-class FinaleTest : public QObject {
+class WindowClockTest : public QObject {
     Q_OBJECT
 private slots:
     // The first tick comes 1000 ms after the window is created, the later
@@ -372,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FinaleTest)
-#include "test_finale.moc"
+QTEST_MAIN(WindowClockTest)
+#include "test_window_clock.moc"
