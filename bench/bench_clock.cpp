@@ -22,14 +22,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "SilentSound.h"
 #include "app/TZahlomatF.h"
 
 namespace {
-
-class Silent : public ui::Sound {
-public:
-    void MessageBeep(ui::Beep) override {}
-};
 
 double cpuSeconds()
 {
@@ -81,7 +77,7 @@ Load measure(int seconds)
 }
 
 struct Game {
-    Silent silent;
+    SilentSound silent;
     std::unique_ptr<TZahlomatF> window = std::make_unique<TZahlomatF>(Services{&silent, nullptr, {}, nullptr});
 
     explicit Game(const QString& range = QStringLiteral("200"), const QString& tempo = QStringLiteral("2"))

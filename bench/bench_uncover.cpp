@@ -15,14 +15,10 @@
 #include <vector>
 
 #include "Median.h"
+#include "SilentSound.h"
 #include "app/TZahlomatF.h"
 
 namespace {
-
-class Silent : public ui::Sound {
-public:
-    void MessageBeep(ui::Beep) override {}
-};
 
 // The parts of the tile that lie over the photo and under no other control
 // (the work area overlaps the inner ring of tiles), in window coordinates.
@@ -52,7 +48,7 @@ bool shows(const TZahlomatF& window, const QRegion& region)
 double firstUncover(const QString& folder)
 {
     QDir::setCurrent(folder);
-    Silent silent;
+    SilentSound silent;
     std::atomic<int> decoded{0};
     TZahlomatF window(Services{&silent, nullptr, {{}, [&decoded] { ++decoded; }}, nullptr});
     window.show();
