@@ -46,7 +46,7 @@ helpers=()
 stop_hooks=()
 
 stop_all() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  if [ -n "${app:-}" ]; then kill "$app" 2>/dev/null || true; fi
   for hook in "${stop_hooks[@]}"; do $hook || true; done
   for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
   if [ -n "${xvfb:-}" ]; then
