@@ -56,20 +56,3 @@ void TZahlomatF::LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::Keybo
     if (Key == 13 && !gameEnd.over)
         CheckBClick(Sender);
 }
-
-void TZahlomatF::emptyStarRow()
-{
-    game.starRow = 0;
-    showStarRow();
-}
-
-void TZahlomatF::addStar()
-{
-    ++game.starRow;
-    showStarRow();
-}
-
-void TZahlomatF::showStarRow()
-{
-    ZeitL->setCaption(exercise::starRowCaption(game.starRow));
-}

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The end of the game: the end panel, the OK sound, and the clock starts the
-// finale. Shown here too: the end panel is the end of the game made visible.
+// finale. The end panel shows whether the game has ended.
 #include "app/TZahlomatF.h"
 
 void TZahlomatF::SpielEnde()
