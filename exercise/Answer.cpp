@@ -30,9 +30,9 @@ bool answerIsRight(const QString& trimmed, std::int32_t ergebnis)
     return value && *value == ergebnis;
 }
 
-Outcome outcome(qsizetype stars, bool richtig)
+Outcome outcome(std::int32_t starRow, bool richtig)
 {
-    if (stars >= fullStarRow)
+    if (rowFull(starRow))
         return Outcome::TimeOut;
     return richtig ? Outcome::Right : Outcome::Wrong;
 }

@@ -21,7 +21,7 @@ enum class Outcome { TimeOut, Right, Wrong };
 // A full star row (37 stars or more) overrides the verdict: the time is up,
 // whatever was typed.
 constexpr int fullStarRow = 37;
-Outcome outcome(qsizetype stars, bool richtig);
+Outcome outcome(std::int32_t starRow, bool richtig);
 
 // The star row of the time limit, as long as the time used. Before the first
 // task it is the layout's placeholder, which counts as a row whose time is up.
