@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// Zahlomat: a German arithmetic trainer for children. It reads its photos,
+// Zahlomat: an arithmetic trainer for children, in the child's language. It reads its photos,
 // titles and logos from the current folder, or from the one given on the
 // command line or chosen in a dialog.
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/TZahlomatF.h"
 #include "ui/Application.h"
 #include "runtime/ProcessStart.h"
@@ -11,10 +12,12 @@
 int main(int argc, char** argv)
 {
     runtime::prepareProcess();
-    if (const auto exitCode = commandline::answerBeforeDisplay(argc, argv))
+    const app::Language language(argc, argv);
+    if (const auto exitCode = commandline::answerBeforeDisplay(argc, argv, language))
         return *exitCode;
     const ui::FontWarmUp fonts;
     ui::Application application(argc, argv);
+    language.install();
     QGuiApplication::setDesktopFileName(QStringLiteral("zahlomat"));  // the app id a Wayland compositor sees
     if (const auto exitCode = commandline::enterFolder(application.arguments()))
         return *exitCode;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The answer check: judges the typed answer, counts it and shows the verdict.
+#include <QCoreApplication>
+
 #include "app/TZahlomatF.h"
+#include "app/Texts.h"
 #include "exercise/Answer.h"
 #include "runtime/Numbers.h"
 #include "ui/Look.h"
@@ -32,15 +35,24 @@ void TZahlomatF::CheckBClick(QObject*)
     };
     switch (exercise::outcome(game.starRow, game.Richtig)) {
     case exercise::Outcome::TimeOut:
-        tryAgain(clMaroon, QStringLiteral("Schade, \rdie Zeit ist um!\rProbier´s nochmal!"));
+        //: KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. "´" is the
+        //: apostrophe of "Probier es".
+        tryAgain(
+            clMaroon,
+            app::labelText(QCoreApplication::translate("Verdicts", "Schade, \ndie Zeit ist um!\nProbier´s nochmal!")));
         break;
     case exercise::Outcome::Wrong:
-        tryAgain(clRed, QStringLiteral("Nein, \rdas ist leider falsch!\rProbier´s nochmal!"));
+        //: KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold.
+        tryAgain(clRed,
+                 app::labelText(
+                     QCoreApplication::translate("Verdicts", "Nein, \ndas ist leider falsch!\nProbier´s nochmal!")));
         break;
     case exercise::Outcome::Right:
         ui::setFontColor(KorrekturL, clGreen);
         ui::setColor(TitelP, clGreen);
-        KorrekturL->setCaption(QStringLiteral("\rJawohl, \rdiese Lösung ist richtig!"));
+        //: KorrekturL: an empty first line, then two lines of at most 209 px in Times New Roman 16 px bold.
+        KorrekturL->setCaption(
+            app::labelText(QCoreApplication::translate("Verdicts", "\nJawohl, \ndiese Lösung ist richtig!")));
         ++game.Erfolge;
         sound_->MessageBeep(ui::Beep::MB_OK);
         KachelWechsel(true);

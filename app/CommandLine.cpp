@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <cstring>
 
+#include "app/Language.h"
 #include "runtime/Console.h"
 #include "runtime/Files.h"
 
@@ -15,19 +16,34 @@ namespace commandline {
 namespace {
 
 const QString chooseFolder = QStringLiteral("choose-folder");
+const QString language = QStringLiteral("language");
 
 void describe(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
-    parser.setApplicationDescription(QStringLiteral(
-        "Zahlomat: an arithmetic trainer for children. Every right answer uncovers a piece of a photo\n"
-        "from the folder the game plays in: its *.jpg photos, their *.txt titles and the logos\n"
-        "quox.bmp and quoxx.bmp. Without FOLDER that is the current folder."));
+    //: The description in --help: lines of at most 79 characters. FOLDER is the argument's
+    //: name as translated on its own.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos\n"
+        "aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die\n"
+        "Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({chooseFolder, QStringLiteral("Choose the folder of photos in a dialog first.")});
-    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The folder of photos to play with."),
-                                 QStringLiteral("[FOLDER]"));
+    //: --choose-folder in --help.
+    parser.addOption(
+        {chooseFolder,
+         QCoreApplication::translate("CommandLine", "Zuerst den Ordner mit Fotos in einem Dialog wählen.")});
+    //: --language in --help: %1 lists the codes Zahlomat speaks. CODE is the value's name.
+    parser.addOption({language,
+                      QCoreApplication::translate("CommandLine", "Sprache des Spiels: %1 (mit oder ohne Region).")
+                          .arg(app::spokenLanguages.join(QStringLiteral(", "))),
+                      QCoreApplication::translate("CommandLine", "CODE")});
+    //: The argument's name in --help and in the error "nur ein ORDNER ...".
+    const QString folder = QCoreApplication::translate("CommandLine", "ORDNER");
+    parser.addPositionalArgument(
+        folder, QCoreApplication::translate("CommandLine", "Der Ordner mit den Fotos, mit denen gespielt wird."),
+        QStringLiteral("[%1]").arg(folder));
 }
 
 int fail(const QString& message)
@@ -46,11 +62,24 @@ int answer(const QString& text)
     return 0;
 }
 
-// "cannot VERB the folder "FOLDER": what the errno value says".
-QString cannot(const char* verb, const QString& folder, int error)
+// What the errno value says, in the system's language.
+QString systemError(int error)
 {
-    return QStringLiteral("cannot %1 the folder \"%2\": %3")
-        .arg(QLatin1StringView(verb), folder, QString::fromLocal8Bit(std::strerror(error)));
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString cannotOpen(const QString& folder, int error)
+{
+    //: A command-line error: %1 is the folder, %2 the system's reason ("No such file or directory").
+    return QCoreApplication::translate("CommandLine", "Der Ordner \"%1\" lässt sich nicht öffnen: %2")
+        .arg(folder, systemError(error));
+}
+
+QString cannotEnter(const QString& folder, int error)
+{
+    //: A command-line error: %1 is the folder, %2 the system's reason ("Permission denied").
+    return QCoreApplication::translate("CommandLine", "In den Ordner \"%1\" lässt sich nicht wechseln: %2")
+        .arg(folder, systemError(error));
 }
 
 // Why the folder cannot be played in, or nothing.
@@ -62,11 +91,12 @@ std::optional<QString> unusable(const QString& folder)
     case Problem::None:
         return std::nullopt;
     case Problem::CannotOpen:
-        return cannot("open", folder, check.error);
+        return cannotOpen(folder, check.error);
     case Problem::NotAFolder:
-        return QStringLiteral("\"%1\" is not a folder").arg(folder);
+        //: A command-line error: %1 is what was given as the folder.
+        return QCoreApplication::translate("CommandLine", "\"%1\" ist kein Ordner").arg(folder);
     case Problem::CannotEnter:
-        return cannot("enter", folder, check.error);
+        return cannotEnter(folder, check.error);
     }
     return std::nullopt;
 }
@@ -74,15 +104,21 @@ std::optional<QString> unusable(const QString& folder)
 std::optional<int> tooManyFolders(const QStringList& folders)
 {
     if (folders.size() > 1)
-        return fail(QStringLiteral("only one FOLDER can be given (see --help)"));
+        //: A command-line error. ORDNER is the argument's name as translated on its own.
+        return fail(QCoreApplication::translate("CommandLine", "nur ein ORDNER kann angegeben werden (siehe --help)"));
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<int> answerBeforeDisplay(int argc, char** argv)
+std::optional<int> answerBeforeDisplay(int argc, char** argv, const app::Language& language)
 {
     const QCoreApplication core(argc, argv);
+    language.install();
+    if (const auto& unknown = language.unknownOption())
+        //: A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.
+        return fail(QCoreApplication::translate("CommandLine", "unbekannte Sprache \"%1\" (bekannt sind %2)")
+                        .arg(*unknown, app::spokenLanguages.join(QStringLiteral(", "))));
     QCommandLineParser parser;
     describe(parser);
     // An option unknown here may be one of Qt's own; the application object
@@ -92,8 +128,8 @@ std::optional<int> answerBeforeDisplay(int argc, char** argv)
     if (parser.isSet(QStringLiteral("help")))
         return answer(parser.helpText());
     if (parser.isSet(QStringLiteral("version")))
-        return answer(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
+        return answer(
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     const QStringList folders = parser.positionalArguments();
     if (const auto exitCode = tooManyFolders(folders))
         return exitCode;
@@ -107,26 +143,29 @@ std::optional<int> enterFolder(const QStringList& arguments)
 {
     QCommandLineParser parser;
     describe(parser);
-    if (!parser.parse(arguments))  // Qt's usual message and exit code 1 for a wrong option
+    if (!parser.parse(arguments)) // Qt's usual message and exit code 1 for a wrong option
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help-all")))
-        parser.process(arguments);  // Qt's own options too
+        parser.process(arguments); // Qt's own options too
     const QStringList folders = parser.positionalArguments();
     if (const auto exitCode = tooManyFolders(folders))
         return exitCode;
     QString folder = folders.value(0);
     if (parser.isSet(chooseFolder)) {
-        const QString start = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : folder;
-        folder = QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Ordner mit Fotos wählen"), start);
+        const QString start = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                                               : folder;
+        //: The title of the folder dialog that --choose-folder opens.
+        folder = QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("CommandLine", "Ordner mit Fotos wählen"), start);
         if (folder.isEmpty())
-            return 0;  // cancelled
+            return 0; // cancelled
     }
     if (folder.isEmpty())
         return std::nullopt;
     if (const auto why = unusable(folder))
         return fail(*why);
     if (const int error = runtime::enterFolder(folder))
-        return fail(cannot("enter", folder, error));
+        return fail(cannotEnter(folder, error));
     return std::nullopt;
 }
 

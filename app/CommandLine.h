@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The command line: Qt's own options (-platform, -style ...), -h/--help,
-// -v/--version, --choose-folder and an optional FOLDER to play in. With no
-// argument the game reads the current folder.
+// -v/--version, --choose-folder, --language CODE and an optional FOLDER to
+// play in. With no argument the game reads the current folder. It speaks the
+// language chosen at start.
 //
-//   if (auto exit = commandline::answerBeforeDisplay(argc, argv)) return *exit;
+//   const app::Language language(argc, argv);
+//   if (auto exit = commandline::answerBeforeDisplay(argc, argv, language)) return *exit;
 //   ui::Application application(argc, argv);   // takes Qt's own options out
+//   language.install();
 //   if (auto exit = commandline::enterFolder(application.arguments())) return *exit;
 #include <QStringList>
 #include <optional>
 
+#include "app/Language.h"
+
 namespace commandline {
 
-// Help, version and a folder that cannot be entered, answered without a
-// display; nothing when the program is to go on.
-std::optional<int> answerBeforeDisplay(int argc, char** argv);
+// Help, version, an unknown language and a folder that cannot be entered,
+// answered without a display; nothing when the program is to go on.
+std::optional<int> answerBeforeDisplay(int argc, char** argv, const app::Language& language);
 
 // Qt's usual message for a wrong option; the folder given, or chosen in the
 // desktop's folder dialog, becomes the current folder. Nothing when the

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include "app/TZahlomatF.h"
@@ -47,7 +48,10 @@ QImage TZahlomatF::pictureOrMessage(const runtime::LoadedPicture& picture, const
     case runtime::LoadStatus::Loaded:
         return picture.image;
     case runtime::LoadStatus::CannotOpen: {
-        const QString message = runtime::fileNameText(name) + QStringLiteral(" nicht gefunden!");
+        //: KorrekturL, one line of at most 209 px in Times New Roman 16 px bold, and standard
+        //: error: %1 is the name of a file that the game could not open (quox.bmp, quoxx.bmp).
+        const QString message =
+            QCoreApplication::translate("Window", "%1 nicht gefunden!").arg(runtime::fileNameText(name));
         KorrekturL->setCaption(message);
         std::fprintf(stderr, "%s\n", qPrintable(message));
         break;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The 36 tiles over the photo: created at activation, uncovered by right
 // answers, covered again in maroon by wrong ones, decorated at random.
+#include <QCoreApplication>
+
 #include "app/TZahlomatF.h"
 #include "board/Tiles.h"
 #include "ui/Look.h"
@@ -49,7 +51,7 @@ int TZahlomatF::ZufallsKachel()
 void TZahlomatF::KachelWechsel(bool Erfolg)
 {
     if (Erfolg) {
-        showPhoto();  // no tile is uncovered onto a photo still decoding
+        showPhoto(); // no tile is uncovered onto a photo still decoding
         if (KachelnZaehlen() > 0)
             uncoverTile(ZufallsKachel());
         else
@@ -99,11 +101,13 @@ void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
         break;
     case board::Decoration::Tempo:
         ui::setFontColor(tile, clFuchsia);
-        tile->setCaption(QStringLiteral("Tempo: ") + runtime::IntToStr(game.Tempo));
+        //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the tempo chosen, 0 to 10.
+        tile->setCaption(QCoreApplication::translate("Window", "Tempo: %1").arg(runtime::IntToStr(game.Tempo)));
         break;
     case board::Decoration::Maximum:
         ui::setFontColor(tile, clLime);
-        tile->setCaption(QStringLiteral("Maximum: ") + runtime::IntToStr(game.Obergrenze));
+        //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.
+        tile->setCaption(QCoreApplication::translate("Window", "Maximum: %1").arg(runtime::IntToStr(game.Obergrenze)));
         break;
     case board::Decoration::Kinds:
         ui::setFontColor(tile, clYellow);

@@ -95,7 +95,9 @@ void TZahlomatF::buildLayout()
 
     GrafikP = panel(this, "GrafikP", {7, 6, 968, 666}, clBtnFace());
     jpg = place(new ui::Image(GrafikP), "jpg", {4, 3, 960, 660});
-    Ende2B = button(GrafikP, "Ende2B", {800, 608, 153, 41}, QStringLiteral("Programmende"));
+    Ende2B = button(GrafikP, "Ende2B", {800, 608, 153, 41},
+                    //: Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.
+                    QCoreApplication::translate("Window", "Programmende"));
     ui::setFont(Ende2B, {Face::TimesNewRoman, 19, clBlack, Style::Bold});
     Ende2B->hide();
     jpgTitelP = panel(GrafikP, "jpgTitelP", {800, 616, 153, 33}, clSilver);
@@ -109,12 +111,15 @@ void TZahlomatF::buildLayout()
     versionsL = label(ArbeitsP, "versionsL", {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});
     PlusL = label(ArbeitsP, "PlusL", {16, 32, 57, 27}, QStringLiteral("0"),
                   {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clGreen, Style::Bold}, clBtnFace()});
-    ErfolgeL = label(ArbeitsP, "ErfolgeL", {16, 64, 57, 19}, QStringLiteral("Erfolge"), {Qt::AlignHCenter, small12});
+    ErfolgeL = label(ArbeitsP, "ErfolgeL", {16, 64, 57, 19},
+                     //: Label ErfolgeL under the count of right answers, 57 x 19 px, Times New Roman 12 px.
+                     QCoreApplication::translate("Window", "Erfolge"), {Qt::AlignHCenter, small12});
     MorvexL = label(ArbeitsP, "MorvexL", {472, 8, 57, 15}, QStringLiteral("Morvex"), {Qt::AlignHCenter, small13});
     AnzahlL = label(ArbeitsP, "AnzahlL", {472, 32, 57, 25}, QStringLiteral("0"),
                     {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clMaroon, Style::Bold}, clBtnFace()});
-    VersucheL = label(ArbeitsP, "VersucheL", {472, 64, 57, 19}, QStringLiteral("Versuche"),
-                      {Qt::AlignHCenter, small12});
+    VersucheL = label(ArbeitsP, "VersucheL", {472, 64, 57, 19},
+                      //: Label VersucheL under the count of attempts, 57 x 19 px, Times New Roman 12 px.
+                      QCoreApplication::translate("Window", "Versuche"), {Qt::AlignHCenter, small12});
 
     AufgabenP = panel(ArbeitsP, "AufgabenP", {40, 96, 473, 225}, clGreen);
     AufgabeL = label(AufgabenP, "AufgabeL", {32, 8, 409, 105}, QStringLiteral("Test"),
@@ -130,41 +135,74 @@ void TZahlomatF::buildLayout()
     ui::setFont(LoesungE, {Face::TimesNewRoman, 64, clNavy});
 
     SchlussP = panel(ArbeitsP, "SchlussP", {24, 96, 497, 225}, clRed);
-    SchlussxL = label(SchlussP, "SchlussxL", {88, 16, 329, 161},
-                      QStringLiteral("Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
-                      {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true});
+    SchlussxL = label(
+        SchlussP, "SchlussxL", {88, 16, 329, 161},
+        //: Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold,
+        //: wrapped at blanks: at most four lines.
+        QCoreApplication::translate("Window", "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
+        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true});
     showEndPanel();
 
-    newB = button(ArbeitsP, "newB", {24, 328, 113, 49}, QStringLiteral("neue Aufgabe"));
-    CheckB = button(ArbeitsP, "CheckB", {152, 328, 113, 49}, QStringLiteral("Check"));
+    newB = button(ArbeitsP, "newB", {24, 328, 113, 49},
+                  //: Button newB, 113 x 49 px, Times New Roman 16 px: sets the next task. The help names it.
+                  QCoreApplication::translate("Window", "neue Aufgabe"));
+    CheckB = button(ArbeitsP, "CheckB", {152, 328, 113, 49},
+                    //: Button CheckB, 113 x 49 px, Times New Roman 16 px: checks the answer. The help and the
+                    //: prompt "Tippe die Lösung ein ..." name it.
+                    QCoreApplication::translate("Window", "Check"));
     CheckB->setEnabled(false);
-    EndeB = button(ArbeitsP, "EndeB", {408, 328, 113, 49}, QStringLiteral("Ende"));
+    EndeB = button(ArbeitsP, "EndeB", {408, 328, 113, 49},
+                   //: Button EndeB, 113 x 49 px, Times New Roman 16 px: ends the program.
+                   QCoreApplication::translate("Window", "Ende"));
 
     VorgabenP = panel(ArbeitsP, "VorgabenP", {24, 96, 497, 225}, orange);
     ui::setFont(VorgabenP, {Face::Arial, 21, clYellow});
-    ZahlbereichsL = label(VorgabenP, "ZahlbereichsL", {16, 24, 209, 24}, QStringLiteral("Zahlbereich bis etwa..."));
-    TempoL = label(VorgabenP, "TempoL", {20, 136, 77, 33}, QStringLiteral("Tempo:"));
-    RechenartenGB = place(new ui::GroupBox(QStringLiteral("Rechenarten"), VorgabenP), "RechenartenGB",
-                          {248, 24, 225, 177});
+    ZahlbereichsL = label(VorgabenP, "ZahlbereichsL", {16, 24, 209, 24},
+                          //: Label ZahlbereichsL over the upper bound, one line of at most 209 px in Arial 21 px.
+                          QCoreApplication::translate("Window", "Zahlbereich bis etwa..."));
+    TempoL = label(VorgabenP, "TempoL", {20, 136, 77, 33},
+                   //: Label TempoL left of the tempo, one line of at most 77 px in Arial 21 px.
+                   QCoreApplication::translate("Window", "Tempo:"));
+    RechenartenGB = place(
+        new ui::GroupBox(
+            //: Group box RechenartenGB around the four kinds, its title at most 200 px in Arial 21 px.
+            QCoreApplication::translate("Window", "Rechenarten"), VorgabenP),
+        "RechenartenGB", {248, 24, 225, 177});
     // Each row is 25 px high around its centre: 21 px type needs that room for its descenders and brackets.
-    RechenartCB1 = checkBox(RechenartenGB, "RechenartCB1", {16, 36, 185, 25}, QStringLiteral("+ (Addition)"));
-    RechenartCB2 = checkBox(RechenartenGB, "RechenartCB2", {16, 68, 185, 25}, QStringLiteral("- (Subtraktion)"));
-    RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 100, 185, 25}, QStringLiteral("(Multiplikation)"));
-    RechenartCB4 = checkBox(RechenartenGB, "RechenartCB4", {16, 132, 185, 25}, QStringLiteral(": (Division)"));
+    // The check boxes' captions have 185 px less the box: at most 163 px in Arial 21 px.
+    RechenartCB1 = checkBox(
+        RechenartenGB, "RechenartCB1", {16, 36, 185, 25},
+        //: Check box RechenartCB1, at most 163 px in Arial 21 px: "+", a blank, the kind in brackets.
+        QCoreApplication::translate("Window", "+ (Addition)"));
+    RechenartCB2 = checkBox(
+        RechenartenGB, "RechenartCB2", {16, 68, 185, 25},
+        //: Check box RechenartCB2, at most 163 px in Arial 21 px: "-", a blank, the kind in brackets.
+        QCoreApplication::translate("Window", "- (Subtraktion)"));
+    RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 100, 185, 25},
+                            //: Check box RechenartCB3, at most 163 px in Arial 21 px with the sign and blank put before
+                            //: it at start ("· %1"): the kind in brackets.
+                            QCoreApplication::translate("Window", "(Multiplikation)"));
+    RechenartCB4 = checkBox(RechenartenGB, "RechenartCB4", {16, 132, 185, 25},
+                            //: Check box RechenartCB4, at most 163 px in Arial 21 px: this language's division sign (as
+                            //: in context Exercise), a blank, the kind in brackets.
+                            QCoreApplication::translate("Window", ": (Division)"));
     const FontSpec memoFont{Face::Arial, 48, clRed};
     MaxM = memo(VorgabenP, "MaxM", {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
     UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200), "UpDown1", {185, 56, 25, 57});
     TempoM = memo(VorgabenP, "TempoM", {120, 136, 65, 57}, QStringLiteral("2"), Qt::AlignHCenter, memoFont);
     UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2), "UpDown2", {185, 136, 25, 57});
 
-    HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49}, QStringLiteral("Hilfe"));
+    HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49},
+                     //: Button HilfeBB, 113 x 49 px less its "?" glyph, Times New Roman 16 px: shows and hides the
+                     //: help. The help names it.
+                     QCoreApplication::translate("Window", "Hilfe"));
     HilfeBB->setIcon(app::helpGlyph());
     HilfeBB->setLayoutDirection(Qt::RightToLeft); // the glyph stands right of the caption
 
     HilfeP = panel(ArbeitsP, "HilfeP", {24, 96, 497, 225}, clGreen);
     HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, app::hilfeText(), Qt::AlignLeft,
                   {Face::TimesNewRoman, 16, clYellow, Style::Bold});
-    HilfeM->setMaxLength(int(HilfeM->toPlainText().size()) + ui::Memo::defaultMaxLength);  // room to type in it
+    HilfeM->setMaxLength(int(HilfeM->toPlainText().size()) + ui::Memo::defaultMaxLength); // room to type in it
     HilfeM->setFrameStyle(QFrame::Box | QFrame::Plain);
     HilfeM->setLineWidth(1);
     HilfeM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,6 +4,7 @@
 // nothing (or says it in stars) get a fixed name. A screen reader speaks
 // changes of the control that has the focus, so the answer field and
 // "neue Aufgabe" also carry the task and the verdict in their descriptions.
+#include <QCoreApplication>
 #include <QGroupBox>
 
 #include "app/TZahlomatF.h"
@@ -11,30 +12,42 @@
 #include "ui/Accessibility.h"
 
 namespace {
-const QString nextTaskDescription = QStringLiteral("Stellt die nächste Aufgabe");
+QString nextTaskDescription()
+{
+    //: What the button newB ("neue Aufgabe") does, spoken after the verdict.
+    return QCoreApplication::translate("ScreenReader", "Stellt die nächste Aufgabe");
+}
 } // namespace
 
 void TZahlomatF::describeForScreenReaders()
 {
     using ui::describe;
-    describe(this, {}, QStringLiteral("Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt"));
-    describe(AufgabeL, {}, QStringLiteral("Aufgabe"));
-    describe(LoesungE, QStringLiteral("Lösung"), QStringLiteral("Ergebnis eintippen und mit Enter prüfen"));
-    describe(KorrekturL, {}, QStringLiteral("Rückmeldung"));
-    describe(PlusL, {}, QStringLiteral("Erfolge"));
-    describe(AnzahlL, {}, QStringLiteral("Versuche"));
-    describe(ZeitL, QStringLiteral("Zeitlimit"), QStringLiteral("Sterne wachsen, bis die Zeit um ist"));
-    describe(newB, {}, nextTaskDescription);
-    describe(CheckB, {}, QStringLiteral("Prüft die Lösung"));
-    describe(EndeB, {}, QStringLiteral("Beendet das Programm"));
-    describe(Ende2B, {}, QStringLiteral("Beendet das Programm"));
-    describe(HilfeBB, {}, QStringLiteral("Zeigt oder verbirgt die Hilfe"));
-    describe(HilfeM, QStringLiteral("Hilfe"), QStringLiteral("Anleitung zum Spiel"));
-    describe(MaxM, QStringLiteral("Zahlbereich bis etwa"), QStringLiteral("Obergrenze der Zahlen, 10 bis 9999"));
-    describe(TempoM, QStringLiteral("Tempo"), QStringLiteral("0 ohne Zeitlimit, bis 10"));
-    describe(RechenartenGB, {}, QStringLiteral("Welche Rechenarten vorkommen"));
-    describe(jpgTitelP, {}, QStringLiteral("Titel des Fotos"));
-    describe(GrafikP, QStringLiteral("Foto"), QStringLiteral("Das Foto hinter den Kacheln"));
+    describe(
+        this, {},
+        QCoreApplication::translate("ScreenReader", "Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt"));
+    describe(AufgabeL, {}, QCoreApplication::translate("ScreenReader", "Aufgabe"));
+    describe(LoesungE, QCoreApplication::translate("ScreenReader", "Lösung"),
+             QCoreApplication::translate("ScreenReader", "Ergebnis eintippen und mit Enter prüfen"));
+    describe(KorrekturL, {}, QCoreApplication::translate("ScreenReader", "Rückmeldung"));
+    describe(PlusL, {}, QCoreApplication::translate("ScreenReader", "Erfolge"));
+    describe(AnzahlL, {}, QCoreApplication::translate("ScreenReader", "Versuche"));
+    describe(ZeitL, QCoreApplication::translate("ScreenReader", "Zeitlimit"),
+             QCoreApplication::translate("ScreenReader", "Sterne wachsen, bis die Zeit um ist"));
+    describe(newB, {}, nextTaskDescription());
+    describe(CheckB, {}, QCoreApplication::translate("ScreenReader", "Prüft die Lösung"));
+    describe(EndeB, {}, QCoreApplication::translate("ScreenReader", "Beendet das Programm"));
+    describe(Ende2B, {}, QCoreApplication::translate("ScreenReader", "Beendet das Programm"));
+    describe(HilfeBB, {}, QCoreApplication::translate("ScreenReader", "Zeigt oder verbirgt die Hilfe"));
+    describe(HilfeM, QCoreApplication::translate("ScreenReader", "Hilfe"),
+             QCoreApplication::translate("ScreenReader", "Anleitung zum Spiel"));
+    describe(MaxM, QCoreApplication::translate("ScreenReader", "Zahlbereich bis etwa"),
+             QCoreApplication::translate("ScreenReader", "Obergrenze der Zahlen, 10 bis 9999"));
+    describe(TempoM, QCoreApplication::translate("ScreenReader", "Tempo"),
+             QCoreApplication::translate("ScreenReader", "0 ohne Zeitlimit, bis 10"));
+    describe(RechenartenGB, {}, QCoreApplication::translate("ScreenReader", "Welche Rechenarten vorkommen"));
+    describe(jpgTitelP, {}, QCoreApplication::translate("ScreenReader", "Titel des Fotos"));
+    describe(GrafikP, QCoreApplication::translate("ScreenReader", "Foto"),
+             QCoreApplication::translate("ScreenReader", "Das Foto hinter den Kacheln"));
 
     const auto describeTaskAndVerdict = [this] {
         const QString task = ui::spokenText(AufgabeL->caption());
@@ -42,8 +55,12 @@ void TZahlomatF::describeForScreenReaders()
         if (task.isEmpty())
             return;
         const QString verdict = ui::spokenText(KorrekturL->caption());
-        LoesungE->setAccessibleDescription(task + u' ' + verdict);
-        newB->setAccessibleDescription(verdict + u' ' + nextTaskDescription);
+        //: Spoken in the answer field: %1 is the task ("17 + 25 = "), %2 the verdict or prompt.
+        LoesungE->setAccessibleDescription(
+            QCoreApplication::translate("ScreenReader", "%1 %2", "task, verdict").arg(task, verdict));
+        //: Spoken on the button newB: %1 is the verdict, %2 what the button does.
+        newB->setAccessibleDescription(QCoreApplication::translate("ScreenReader", "%1 %2", "verdict, what newB does")
+                                           .arg(verdict, nextTaskDescription()));
     };
     connect(AufgabeL, &ui::Label::captionChanged, this, describeTaskAndVerdict);
     connect(KorrekturL, &ui::Label::captionChanged, this, describeTaskAndVerdict);

@@ -114,7 +114,9 @@ void TZahlomatF::FormActivate(QObject*)
     gameEnd.over = false;
     showEndPanel();
     versionsL->setCaption(QStringLiteral("v 1.3"));
-    RechenartCB3->setText(QStringLiteral("· ") + RechenartCB3->text());
+    //: Put before the caption of the check box "(Multiplikation)" at start: this language's
+    //: multiplication sign (as in context Exercise), a blank, then the caption.
+    RechenartCB3->setText(QCoreApplication::translate("Window", "· %1").arg(RechenartCB3->text()));
     loadPhoto();
     KachelnAnlegen();
 }

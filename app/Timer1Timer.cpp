@@ -4,6 +4,8 @@
 // full, and drives the finale. The program wakes only for a tick at which
 // something can show; the ticks in between are counted, not handled one by
 // one. A tick that changes nothing repaints nothing.
+#include <QCoreApplication>
+
 #include "app/TZahlomatF.h"
 #include "clock/Clock.h"
 #include "clock/Finale.h"
@@ -66,7 +68,7 @@ void TZahlomatF::finaleStep()
     } else if (Ende2B->isHidden()) {
         jpgTitelP->hide();
         Ende2B->show();
-        Ende2B->setText(QStringLiteral("Programmende"));
+        Ende2B->setText(QCoreApplication::translate("Window", "Programmende"));
         Ende2B->repaint();
         ui::requestFocus(Ende2B);
     }

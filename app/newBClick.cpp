@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // "neue Aufgabe": sets the next task and starts its time limit.
+#include <QCoreApplication>
+
 #include "app/TZahlomatF.h"
+#include "app/Texts.h"
 #include "exercise/Task.h"
 #include "ui/Look.h"
 
@@ -8,7 +11,7 @@ void TZahlomatF::newBClick(QObject*)
 {
     const exercise::Draw draw = [this](int k) { return random(k); };
     HilfeP->hide();
-    loadLogos();  // an Enter right after the start may come before them
+    loadLogos(); // an Enter right after the start may come before them
     if (game.Versuche == 0)
         VorgabenUebernehmen();
     emptyStarRow();
@@ -28,8 +31,10 @@ void TZahlomatF::newBClick(QObject*)
     AufgabeL->setCaption(exercise::taskText(game.Rechenart, task));
     game.SternTakt = exercise::starPace(task, game.Tempo, game.SternTakt);
     ui::setFontColor(KorrekturL, ui::colors::clNavy);
-    KorrekturL->setCaption(
-        QStringLiteral("Tippe die Lösung ein und\rklicke danach auf \"Check\"\roder drücke die Eingabetaste!"));
+    //: KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. "Check" is the
+    //: caption of the button CheckB, exactly as translated there.
+    KorrekturL->setCaption(app::labelText(QCoreApplication::translate(
+        "Verdicts", "Tippe die Lösung ein und\nklicke danach auf \"Check\"\noder drücke die Eingabetaste!")));
     ui::requestFocus(LoesungE);
     if (KachelnZaehlen() == 0)
         SpielEnde();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Settings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "exercise/Task.h"
@@ -20,12 +21,14 @@ std::int32_t tempoFromLine(const QString& line)
 
 QString kindsSummary(const TickedKinds& ticked)
 {
-    QString text = QStringLiteral("Typ(en): ");
+    QString signs;
     for (int kind = 0; kind < 4; ++kind) {
         if (ticked[kind])
-            text += signText(static_cast<Kind>(kind));
+            signs += signText(static_cast<Kind>(kind));
     }
-    return text;
+    //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the signs of the kinds ticked, each
+    //: between blanks (" +  - ").
+    return QCoreApplication::translate("Exercise", "Typ(en): %1").arg(signs);
 }
 
 int taskFontPixels(std::int32_t obergrenze)

@@ -16,7 +16,7 @@ std::int32_t tempoFromLine(const QString& line);
 // Ticked kinds in the order addition, subtraction, multiplication, division.
 using TickedKinds = std::array<bool, 4>;
 
-// "Typ(en): " and then " + ", " - ", " · ", " : " for each ticked kind.
+// "Typ(en): " and then " + ", " - ", " · ", " : " for each ticked kind, in the chosen language.
 QString kindsSummary(const TickedKinds& ticked);
 
 // Above a bound of 99 the numbers are too wide for the large task font.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Task.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "runtime/Numbers.h"
@@ -70,19 +71,28 @@ Task drawNumbers(Kind kind, std::int32_t n, const Draw& random)
     return task;
 }
 
-QString signText(Kind kind)
+QString sign(Kind kind)
 {
     switch (kind) {
     case Kind::Addition:
-        return QStringLiteral(" + ");
+        return QStringLiteral("+");
     case Kind::Subtraction:
-        return QStringLiteral(" - ");
+        return QStringLiteral("-");
     case Kind::Multiplication:
-        return QStringLiteral(" · ");
+        //: The multiplication sign of the tasks, as this language's primary schools write it
+        //: (German "·", English "×"). The check box "(Multiplikation)" gets it at start.
+        return QCoreApplication::translate("Exercise", "·");
     case Kind::Division:
-        return QStringLiteral(" : ");
+        //: The division sign of the tasks, as this language's primary schools write it
+        //: (German ":", English "÷"). The check box ": (Division)" begins with it too.
+        return QCoreApplication::translate("Exercise", ":");
     }
     return {};
+}
+
+QString signText(Kind kind)
+{
+    return u' ' + sign(kind) + u' ';
 }
 
 QString taskText(Kind kind, const Task& task)

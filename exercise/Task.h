@@ -32,7 +32,9 @@ std::int32_t nearestSquareRoot(std::int32_t n);
 // The draws for the kind, in their order.
 Task drawNumbers(Kind kind, std::int32_t n, const Draw& random);
 
-// " + ", " - ", " · ", " : ".
+// "+", "-", "·", ":", the last two in the chosen language.
+QString sign(Kind kind);
+// The sign between blanks: " + ", " - ", " · ", " : ".
 QString signText(Kind kind);
 QString taskText(Kind kind, const Task& task);
 

@@ -15,10 +15,29 @@ cp "$demo"/* "$work/start/"
 
 case_name="--help and --version need no display"
 out=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" --help) || fail "--help: exit $?"
-grep -q "^Usage: .*zahlomat \[options\] \[FOLDER\]" <<<"$out" || fail "--help: $out"
+grep -q "^Aufruf: .*zahlomat \[Optionen\] \[ORDNER\]" <<<"$out" || fail "--help: $out"
 grep -q -- "--choose-folder" <<<"$out" || fail "--help names no --choose-folder"
+grep -q -- "--language <CODE>.*de, en, fr, es, tr, pl, uk" <<<"$out" || fail "--help names no --language: $out"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" -v) || fail "-v: exit $?"
 [ "$out" = "zahlomat $version" ] || fail "-v printed: $out"
+echo "PASS: $case_name"
+
+case_name="--help in the language chosen"
+# LANGUAGE-VALUE  LANG-VALUE  ARGS  EXPECTED-FIRST-LINE
+while IFS='|' read -r language lang args expected; do
+  # shellcheck disable=SC2086
+  out=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE="$language" LANG="$lang" "$zahlomat" $args --help |
+        head -n 1) || fail "$language/$lang/$args: exit $?"
+  [[ "$out" == $expected ]] || fail "LANGUAGE=$language LANG=$lang $args --help began: $out"
+done <<'TABLE'
+||--language en|Usage: *zahlomat [[]options[]] [[]FOLDER[]]
+|de_DE.UTF-8|--language FR_ca|Utilisation : *zahlomat [[]options[]] [[]DOSSIER[]]
+en||--language tr|Kullanım: *
+|fr_FR.UTF-8||Utilisation : *zahlomat [[]options[]] [[]DOSSIER[]]
+en_GB:de||Usage: *
+pt_BR:pl||Sposób użycia: *
+|C||Aufruf: *
+TABLE
 echo "PASS: $case_name"
 
 case_name="wrong arguments"
@@ -30,12 +49,15 @@ expect_refused() {  # EXPECTED-MESSAGE ARGS...: exit 1, the message on stderr, n
   grep -qF "$expected" "$work/err.log" || fail "$*: stderr was: $(cat "$work/err.log")"
   [ ! -s "$work/out.log" ] || fail "$*: printed on stdout: $(cat "$work/out.log")"
 }
-expect_refused "folder \"$work/nowhere\": No such file or directory" "$work/nowhere"
-expect_refused "only one FOLDER" "$work/start" "$work/start"
-expect_refused "is not a folder" "$work/start/quox.bmp"
+expect_refused "Der Ordner \"$work/nowhere\" lässt sich nicht öffnen: No such file or directory" "$work/nowhere"
+expect_refused "nur ein ORDNER" "$work/start" "$work/start"
+expect_refused "ist kein Ordner" "$work/start/quox.bmp"
 start_xvfb
-expect_refused "Unknown option 'x'" -x
-expect_refused "Unknown option 'lost'" --lost
+expect_refused "Unbekannte Option 'x'" -x
+expect_refused "Unbekannte Option 'lost'" --lost
+expect_refused 'unbekannte Sprache "pt-BR" (bekannt sind de, en, fr, es, tr, pl, uk)' --language pt-BR
+expect_refused "Unknown option 'lost'" --language en --lost
+expect_refused "Nach '--language' fehlt der Wert" --language
 xdotool search --name '^Zahlomat$' >/dev/null 2>&1 && fail "a window was shown"
 echo "PASS: $case_name"
 

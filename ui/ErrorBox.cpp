@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
@@ -39,7 +40,7 @@ void runGuarded(ErrorReporter& reporter, const std::function<void()>& handler)
     } catch (const std::exception& failure) {
         reporter.report(QString::fromUtf8(failure.what()));
     } catch (...) {
-        reporter.report(QStringLiteral("Unbekannter Fehler"));
+        reporter.report(QCoreApplication::translate("Errors", "Unbekannter Fehler"));
     }
 }
 
