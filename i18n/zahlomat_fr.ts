@@ -8,67 +8,69 @@
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
         <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlomat&#xa0;: un entraîneur de calcul pour les enfants. Chaque bonne réponse découvre un
+morceau d’une photo du dossier où le jeu se joue&#xa0;: ses photos *.jpg, leurs titres *.txt et
+les logos quox.bmp et quoxx.bmp. Sans DOSSIER, c’est le dossier courant.</translation>
     </message>
     <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir d’abord le dossier des photos dans une boîte de dialogue.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
         <extracomment>--language in --help: %1 lists the codes Zahlomat speaks. CODE is the value&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La langue du jeu&#xa0;: %1 (avec ou sans région).</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>ORDNER</source>
         <extracomment>The argument&apos;s name in --help and in the error &quot;nur ein ORDNER ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DOSSIER</translation>
     </message>
     <message>
         <source>Der Ordner mit den Fotos, mit denen gespielt wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des photos avec lesquelles on joue.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; lässt sich nicht öffnen: %2</source>
         <extracomment>A command-line error: %1 is the folder, %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>In den Ordner &quot;%1&quot; lässt sich nicht wechseln: %2</source>
         <extracomment>A command-line error: %1 is the folder, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’entrer dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist kein Ordner</source>
         <extracomment>A command-line error: %1 is what was given as the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
     </message>
     <message>
         <source>nur ein ORDNER kann angegeben werden (siehe --help)</source>
         <extracomment>A command-line error. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un seul DOSSIER peut être donné (voir --help)</translation>
     </message>
     <message>
         <source>unbekannte Sprache &quot;%1&quot; (bekannt sind %2)</source>
         <extracomment>A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>langue inconnue «&#xa0;%1&#xa0;» (connues&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des photos</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -76,17 +78,17 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
     <message>
         <source>Typ(en): %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the signs of the kinds ticked, each between blanks (&quot; + - &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opérations&#xa0;: %1</translation>
     </message>
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>
@@ -95,14 +97,17 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
         <source>Der &quot;Haldenauer Zahlomat&quot; ist ein einfaches 
 Morvex-Programm zum Üben der Grundrechenarten.</source>
         <extracomment>The help text, paragraph by paragraph: every line at most 457 px in Times New Roman 16 px bold (about 60 characters), the lines ending where the text breaks them. Button captions in quotes exactly as translated in context Window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le «&#xa0;Zahlomat de Haldenau&#xa0;» est un programme Morvex tout
+simple pour t’entraîner aux quatre opérations.</translation>
     </message>
     <message>
         <source>Zu Beginn erscheint ein oranges Fenster. Darin kannst du auf
 dreierlei Weise beeinflussen, was danach kommt. Die Zahlen
 änderst du mit den kleinen Pfeilen oder mit den Pfeiltasten.</source>
         <extracomment>Help, paragraph 2 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au début, une fenêtre orange s’affiche. Tu peux y choisir
+de trois façons ce qui va suivre. Tu changes les nombres
+avec les petites flèches ou avec les touches fléchées.</translation>
     </message>
     <message>
         <source>Erstens kannst du eine ungefähre Obergrenze des Zahlbereichs
@@ -112,7 +117,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D’abord, tu peux donner une limite à peu près pour les
+nombres. Des nombres bien plus grands ne viendront alors
+dans aucun calcul, même pas comme résultat. Au départ&#xa0;: 200.
+La plus petite limite est 10, la plus grande 9999.
+Si tu tapes quelque chose qui ne va pas, le programme
+met tout seul la limite à 200.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -121,54 +131,54 @@ wildes Rechentempo. Bei einer ungültigen Eingabe setzt das
 Programm das Tempo auf 0.
 Vorgabe ist 2.</source>
         <extracomment>Help, paragraph 4 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite, tu peux choisir un rythme. 0 veut dire&#xa0;: pas de
+limite de temps. 10 est le plus rapide et demande de
+calculer vraiment très vite. Si tu tapes quelque chose
+qui ne va pas, le programme met le rythme à 0.
+Au départ&#xa0;: 2.</translation>
     </message>
     <message>
         <source>Drittens kreuzt du an, welche der Rechenarten +, -, * und :
 vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nach diesen Einstellungen startest du die Aufgaben mit dem Knopf
-&quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
-        <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enfin, tu coches les opérations +, -, × et : qui doivent
+venir. Au départ, elles sont toutes cochées. Si tu les
+décoches toutes, le programme recoche l’addition tout seul.</translation>
     </message>
     <message>
         <source>Dann verschwindet das orange Auswahlfenster, und eine neue
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alors la fenêtre orange disparaît, et une nouvelle
+disposition s’affiche, avec un calcul dans une
+fenêtre bleue.</translation>
     </message>
     <message>
         <source>Wenn ein Tempo über 0 eingestellt ist, läuft sofort die Zeit.
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern auch
-von der Größe der Zahlen, die gerade vorkommen: Für große Zahlen
-bleibt mehr Zeit als für kleine.</source>
-        <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si le rythme est plus grand que 0, le temps file tout de
+suite. Une rangée d’étoiles rouges qui grandit sous la
+fenêtre de réponse le montre.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quand tu as trouvé le résultat, tape-le dans le champ blanc
+en dessous, puis appuie encore sur la touche Entrée
+ou clique sur le bouton «&#xa0;Vérifier&#xa0;».</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur vérifie alors le résultat et te dit s’il est
+juste dans la fenêtre à droite de ta réponse.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -176,31 +186,19 @@ Eingabefeld und drücke noch einmal die Eingabetaste. Nach einem
 richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un résultat faux doit être corrigé&#xa0;: change le nombre dans
+le champ et appuie encore une fois sur Entrée. Après un
+bon résultat, le bouton «&#xa0;Nouveau calcul&#xa0;» ou la touche
+Entrée te donne le calcul suivant.</translation>
     </message>
     <message>
         <source>Ist die Zeit abgelaufen, so erscheint eine Meldung darüber, und
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
-Gegend von Haldenau-Ribbach auf. Jedes falsche Ergebnis und jede
-abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile rund um das
-Aufgabenfenster zu sehen sind, wird das
-ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
-        <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos im
-JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie müssen
-nur unter Namen der Form *.jpg in dem Ordner gespeichert sein,
-in dem auch das Programm steht.</source>
-        <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quand le temps est fini, un message te le dit, et le temps
+repart aussitôt. Tu peux donc réessayer tout de suite
+le même calcul.</translation>
     </message>
     <message>
         <source>Zu jedem Foto *.jpg kann im selben Ordner eine Textdatei *.txt
@@ -208,33 +206,82 @@ liegen, die in einer einzigen Zeile einen Titel für dieses Foto
 enthält. Der Titel wird kurz vor dem Ende des Programms rechts
 unten angezeigt.</source>
         <extracomment>Help, paragraph 16 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Zahlomat wurde von seinen Autoren aus Haldenau-Ribbach für
-Kinder geschrieben, die gern rechnen, und für alle, die es noch
-lernen wollen. Vielen Dank an alle, die Fotos, Ideen und Geduld
-beigesteuert haben.</source>
-        <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert und
-weitergegeben werden. Eine gewerbliche Nutzung oder ein Verkauf
-ist ohne Zustimmung der Autoren nicht erlaubt.</source>
-        <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour chaque photo *.jpg, un fichier texte *.txt peut se
+trouver dans le même dossier, avec un titre pour cette
+photo sur une seule ligne. Le titre s’affiche en bas à
+droite, peu avant la fin du programme.</translation>
     </message>
     <message>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu fermes cette aide d’un clic sur le texte ou
+sur le bouton «&#xa0;Aide&#xa0;».</translation>
     </message>
     <message>
         <source>Viel Spaß beim Rechnen!</source>
         <extracomment>Help, closing part 4 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Amuse-toi bien à calculer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
+Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
+        <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Après ces réglages, tu lances les calculs avec le bouton
+«&#xa0;Nouveau calcul&#xa0;» ou simplement avec la touche Entrée.</translation>
+    </message>
+    <message>
+        <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern
+auch von der Größe der Zahlen, die gerade vorkommen: Für
+große Zahlen bleibt mehr Zeit als für kleine.</source>
+        <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>La vitesse dépend du rythme, mais aussi de la taille
+des nombres du moment&#xa0;: pour les grands nombres, tu as
+plus de temps que pour les petits.</translation>
+    </message>
+    <message>
+        <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
+Gegend von Haldenau-Ribbach auf. Jedes falsche Ergebnis und
+jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
+rund um das Aufgabenfenster zu sehen sind, wird das
+ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
+        <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Chaque bon résultat découvre, morceau par morceau, une
+photo de la région de Haldenau-Ribbach. Chaque résultat
+faux et chaque temps fini recouvre un morceau. Quand
+toutes les parties autour du calcul sont visibles, tu vois
+l’image entière et l’ordinateur «&#xa0;abandonne&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
+im JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie
+müssen nur unter Namen der Form *.jpg in dem Ordner
+gespeichert sein, in dem auch das Programm steht.</source>
+        <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Au lieu des photos fournies, tu peux aussi prendre tes
+propres photos au format JPEG, si possible de 960x600
+pixels. Il suffit de les enregistrer sous des noms *.jpg
+dans le dossier où se trouve le programme.</translation>
+    </message>
+    <message>
+        <source>Der Zahlomat wurde von seinen Autoren aus Haldenau-Ribbach
+für Kinder geschrieben, die gern rechnen, und für alle, die es
+noch lernen wollen. Vielen Dank an alle, die Fotos, Ideen und
+Geduld beigesteuert haben.</source>
+        <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
+        <translation>Le Zahlomat a été écrit par ses auteurs de Haldenau-Ribbach
+pour les enfants qui aiment calculer, et pour tous ceux
+qui veulent encore apprendre. Merci à tous ceux qui ont
+donné des photos, des idées et de la patience.</translation>
+    </message>
+    <message>
+        <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert
+und weitergegeben werden. Eine gewerbliche Nutzung oder ein
+Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
+        <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
+        <translation>Le programme peut être copié et donné librement pour un
+usage non commercial. La vente ou un usage commercial
+sont interdits sans l’accord des auteurs.</translation>
     </message>
 </context>
 <context>
@@ -242,107 +289,107 @@ auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
     <message>
         <source>Stellt die nächste Aufgabe</source>
         <extracomment>What the button newB (&quot;neue Aufgabe&quot;) does, spoken after the verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donne le calcul suivant</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîneur de calcul&#xa0;: une photo se découvre calcul après calcul</translation>
     </message>
     <message>
         <source>Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <source>Lösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Ergebnis eintippen und mit Enter prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape le résultat et vérifie-le avec Entrée</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse du jeu</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussis</translation>
     </message>
     <message>
         <source>Versuche</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais</translation>
     </message>
     <message>
         <source>Zeitlimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps limite</translation>
     </message>
     <message>
         <source>Sterne wachsen, bis die Zeit um ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étoiles avancent jusqu’à la fin du temps</translation>
     </message>
     <message>
         <source>Prüft die Lösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie la réponse</translation>
     </message>
     <message>
         <source>Beendet das Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte le programme</translation>
     </message>
     <message>
         <source>Zeigt oder verbirgt die Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou cache l’aide</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Anleitung zum Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres jusqu’à environ</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite des nombres, de 10 à 9999</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation type="unfinished"></translation>
+        <translation>De 0, sans limite de temps, à 10</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Les opérations qui viennent</translation>
     </message>
     <message>
         <source>Titel des Fotos</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la photo</translation>
     </message>
     <message>
         <source>Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo</translation>
     </message>
     <message>
         <source>Das Foto hinter den Kacheln</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo derrière les tuiles</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>task, verdict</comment>
         <extracomment>Spoken in the answer field: %1 is the task (&quot;17 + 25 = &quot;), %2 the verdict or prompt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>verdict, what newB does</comment>
         <extracomment>Spoken on the button newB: %1 is the verdict, %2 what the button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -352,28 +399,36 @@ auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
 die Zeit ist um!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;´&quot; is the apostrophe of &quot;Probier es&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dommage, 
+le temps est fini&#xa0;!
+Essaie encore&#xa0;!</translation>
     </message>
     <message>
         <source>Nein, 
 das ist leider falsch!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non, 
+ce n’est pas juste&#xa0;!
+Essaie encore&#xa0;!</translation>
     </message>
     <message>
         <source>
 Jawohl, 
 diese Lösung ist richtig!</source>
         <extracomment>KorrekturL: an empty first line, then two lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Bravo, 
+c’est la bonne réponse&#xa0;!</translation>
     </message>
     <message>
         <source>Tippe die Lösung ein und
 klicke danach auf &quot;Check&quot;
 oder drücke die Eingabetaste!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;Check&quot; is the caption of the button CheckB, exactly as translated there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tape la réponse, puis
+clique sur «&#xa0;Vérifier&#xa0;»
+ou appuie sur Entrée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -381,97 +436,97 @@ oder drücke die Eingabetaste!</source>
     <message>
         <source>%1 nicht gefunden!</source>
         <extracomment>KorrekturL, one line of at most 209 px in Times New Roman 16 px bold, and standard error: %1 is the name of a file that the game could not open (quox.bmp, quoxx.bmp).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 introuvable&#xa0;!</translation>
     </message>
     <message>
         <source>Tempo: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the tempo chosen, 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rythme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maximum&#xa0;: %1</translation>
     </message>
     <message>
         <source>Programmende</source>
         <extracomment>Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin du jeu</translation>
     </message>
     <message>
         <source>Erfolge</source>
         <extracomment>Label ErfolgeL under the count of right answers, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réussis</translation>
     </message>
     <message>
         <source>Versuche</source>
         <extracomment>Label VersucheL under the count of attempts, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Essais</translation>
     </message>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;! Je n’en peux plus&#xa0;! Le jeu est fini&#xa0;!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
         <extracomment>Button newB, 113 x 49 px, Times New Roman 16 px: sets the next task. The help names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calcul</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>Button CheckB, 113 x 49 px, Times New Roman 16 px: checks the answer. The help and the prompt &quot;Tippe die Lösung ein ...&quot; name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Ende</source>
         <extracomment>Button EndeB, 113 x 49 px, Times New Roman 16 px: ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa...</source>
         <extracomment>Label ZahlbereichsL over the upper bound, one line of at most 209 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombres jusqu’à...</translation>
     </message>
     <message>
         <source>Tempo:</source>
         <extracomment>Label TempoL left of the tempo, one line of at most 77 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rythme&#xa0;:</translation>
     </message>
     <message>
         <source>Rechenarten</source>
         <extracomment>Group box RechenartenGB around the four kinds, its title at most 200 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opérations</translation>
     </message>
     <message>
         <source>+ (Addition)</source>
         <extracomment>Check box RechenartCB1, at most 163 px in Arial 21 px: &quot;+&quot;, a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ (addition)</translation>
     </message>
     <message>
         <source>- (Subtraktion)</source>
         <extracomment>Check box RechenartCB2, at most 163 px in Arial 21 px: &quot;-&quot;, a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- (soustraction)</translation>
     </message>
     <message>
         <source>(Multiplikation)</source>
         <extracomment>Check box RechenartCB3, at most 163 px in Arial 21 px with the sign and blank put before it at start (&quot;· %1&quot;): the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(multiplication)</translation>
     </message>
     <message>
         <source>: (Division)</source>
         <extracomment>Check box RechenartCB4, at most 163 px in Arial 21 px: this language&apos;s division sign (as in context Exercise), a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: (division)</translation>
     </message>
     <message>
         <source>Hilfe</source>
         <extracomment>Button HilfeBB, 113 x 49 px less its &quot;?&quot; glyph, Times New Roman 16 px: shows and hides the help. The help names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>× %1</translation>
     </message>
 </context>
 </TS>

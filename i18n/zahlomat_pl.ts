@@ -8,67 +8,69 @@
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
         <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlomat: trener rachunków dla dzieci. Każda dobra odpowiedź odkrywa kawałek zdjęcia
+z folderu, w którym toczy się gra: jego zdjęć *.jpg, ich tytułów *.txt oraz logo
+quox.bmp i quoxx.bmp. Bez FOLDERU jest to bieżący folder.</translation>
     </message>
     <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wybierz folder ze zdjęciami w oknie dialogowym.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
         <extracomment>--language in --help: %1 lists the codes Zahlomat speaks. CODE is the value&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Język gry: %1 (z regionem lub bez).</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>KOD</translation>
     </message>
     <message>
         <source>ORDNER</source>
         <extracomment>The argument&apos;s name in --help and in the error &quot;nur ein ORDNER ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FOLDER</translation>
     </message>
     <message>
         <source>Der Ordner mit den Fotos, mit denen gespielt wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder ze zdjęciami, którymi się gra.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; lässt sich nicht öffnen: %2</source>
         <extracomment>A command-line error: %1 is the folder, %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć folderu „%1”: %2</translation>
     </message>
     <message>
         <source>In den Ordner &quot;%1&quot; lässt sich nicht wechseln: %2</source>
         <extracomment>A command-line error: %1 is the folder, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można wejść do folderu „%1”: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist kein Ordner</source>
         <extracomment>A command-line error: %1 is what was given as the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest folderem</translation>
     </message>
     <message>
         <source>nur ein ORDNER kann angegeben werden (siehe --help)</source>
         <extracomment>A command-line error. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>można podać tylko jeden FOLDER (zob. --help)</translation>
     </message>
     <message>
         <source>unbekannte Sprache &quot;%1&quot; (bekannt sind %2)</source>
         <extracomment>A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznany język „%1” (znane: %2)</translation>
     </message>
     <message>
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder ze zdjęciami</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
@@ -76,17 +78,17 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
     <message>
         <source>Typ(en): %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the signs of the kinds ticked, each between blanks (&quot; + - &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Działania: %1</translation>
     </message>
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
 </context>
 <context>
@@ -95,14 +97,17 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
         <source>Der &quot;Haldenauer Zahlomat&quot; ist ein einfaches 
 Morvex-Programm zum Üben der Grundrechenarten.</source>
         <extracomment>The help text, paragraph by paragraph: every line at most 457 px in Times New Roman 16 px bold (about 60 characters), the lines ending where the text breaks them. Button captions in quotes exactly as translated in context Window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„Zahlomat z Haldenau” to prosty program Morvex
+do ćwiczenia czterech działań arytmetycznych.</translation>
     </message>
     <message>
         <source>Zu Beginn erscheint ein oranges Fenster. Darin kannst du auf
 dreierlei Weise beeinflussen, was danach kommt. Die Zahlen
 änderst du mit den kleinen Pfeilen oder mit den Pfeiltasten.</source>
         <extracomment>Help, paragraph 2 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na początku pojawia się pomarańczowe okno. Możesz w nim
+na trzy sposoby ustalić, co będzie dalej. Liczby zmieniasz
+małymi strzałkami albo klawiszami strzałek.</translation>
     </message>
     <message>
         <source>Erstens kannst du eine ungefähre Obergrenze des Zahlbereichs
@@ -112,7 +117,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po pierwsze, możesz wpisać przybliżoną górną granicę
+liczb. Dużo większe liczby nie pojawią się wtedy w żadnym
+następnym zadaniu, nawet jako wynik. Na początku jest 200.
+Najmniejsza górna granica to 10, największa 9999.
+Jeśli wpiszesz coś niepoprawnego, program sam ustawi
+granicę na 200.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -121,54 +131,54 @@ wildes Rechentempo. Bei einer ungültigen Eingabe setzt das
 Programm das Tempo auf 0.
 Vorgabe ist 2.</source>
         <extracomment>Help, paragraph 4 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po drugie, możesz ustawić tempo. 0 oznacza: bez limitu
+czasu. 10 to najwyższe tempo i wymaga naprawdę bardzo
+szybkiego liczenia. Jeśli wpiszesz coś niepoprawnego,
+program ustawi tempo na 0.
+Na początku jest 2.</translation>
     </message>
     <message>
         <source>Drittens kreuzt du an, welche der Rechenarten +, -, * und :
 vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nach diesen Einstellungen startest du die Aufgaben mit dem Knopf
-&quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
-        <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po trzecie, zaznaczasz, które z działań +, -, · i :
+mają się pojawiać. Na początku zaznaczone są wszystkie.
+Jeśli odznaczysz wszystkie, program sam zaznaczy dodawanie.</translation>
     </message>
     <message>
         <source>Dann verschwindet das orange Auswahlfenster, und eine neue
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wtedy pomarańczowe okno znika i pojawia się nowy
+układ z zadaniem rachunkowym w niebieskim
+oknie.</translation>
     </message>
     <message>
         <source>Wenn ein Tempo über 0 eingestellt ist, läuft sofort die Zeit.
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern auch
-von der Größe der Zahlen, die gerade vorkommen: Für große Zahlen
-bleibt mehr Zeit als für kleine.</source>
-        <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli tempo jest większe od 0, czas od razu biegnie.
+Pokazuje to rząd czerwonych gwiazdek, który rośnie
+pod okienkiem wyniku.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gdy rozwiążesz zadanie, wpisz wynik w białe pole
+poniżej, a potem znów naciśnij klawisz Enter albo
+kliknij przycisk „Sprawdź”.</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Komputer sprawdza wtedy wynik i mówi, czy jest dobry,
+w okienku na prawo od twojej odpowiedzi.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -176,31 +186,19 @@ Eingabefeld und drücke noch einmal die Eingabetaste. Nach einem
 richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zły wynik musisz poprawić: zmień liczbę w polu i jeszcze
+raz naciśnij klawisz Enter. Po dobrym wyniku przycisk
+„Nowe zadanie” albo klawisz Enter daje ci następne
+zadanie.</translation>
     </message>
     <message>
         <source>Ist die Zeit abgelaufen, so erscheint eine Meldung darüber, und
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
-Gegend von Haldenau-Ribbach auf. Jedes falsche Ergebnis und jede
-abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile rund um das
-Aufgabenfenster zu sehen sind, wird das
-ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
-        <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos im
-JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie müssen
-nur unter Namen der Form *.jpg in dem Ordner gespeichert sein,
-in dem auch das Programm steht.</source>
-        <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gdy czas minie, pojawia się o tym komunikat, a czas
+od razu zaczyna biec od nowa. Możesz więc od razu
+spróbować jeszcze raz z tym samym zadaniem.</translation>
     </message>
     <message>
         <source>Zu jedem Foto *.jpg kann im selben Ordner eine Textdatei *.txt
@@ -208,33 +206,82 @@ liegen, die in einer einzigen Zeile einen Titel für dieses Foto
 enthält. Der Titel wird kurz vor dem Ende des Programms rechts
 unten angezeigt.</source>
         <extracomment>Help, paragraph 16 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Zahlomat wurde von seinen Autoren aus Haldenau-Ribbach für
-Kinder geschrieben, die gern rechnen, und für alle, die es noch
-lernen wollen. Vielen Dank an alle, die Fotos, Ideen und Geduld
-beigesteuert haben.</source>
-        <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert und
-weitergegeben werden. Eine gewerbliche Nutzung oder ein Verkauf
-ist ohne Zustimmung der Autoren nicht erlaubt.</source>
-        <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do każdego zdjęcia *.jpg może być w tym samym folderze
+plik tekstowy *.txt z tytułem tego zdjęcia w jednym
+wierszu. Tytuł pokazuje się w prawym dolnym rogu
+krótko przed końcem programu.</translation>
     </message>
     <message>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tę pomoc zamkniesz kliknięciem w tekst
+albo w przycisk „Pomoc”.</translation>
     </message>
     <message>
         <source>Viel Spaß beim Rechnen!</source>
         <extracomment>Help, closing part 4 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miłego liczenia!</translation>
+    </message>
+    <message>
+        <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
+Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
+        <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Po tych ustawieniach zaczynasz zadania przyciskiem
+„Nowe zadanie” albo po prostu klawiszem Enter.</translation>
+    </message>
+    <message>
+        <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern
+auch von der Größe der Zahlen, die gerade vorkommen: Für
+große Zahlen bleibt mehr Zeit als für kleine.</source>
+        <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Jak szybko to idzie, zależy nie tylko od tempa, ale też
+od wielkości liczb, które właśnie się pojawiają: przy
+dużych liczbach masz więcej czasu niż przy małych.</translation>
+    </message>
+    <message>
+        <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
+Gegend von Haldenau-Ribbach auf. Jedes falsche Ergebnis und
+jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
+rund um das Aufgabenfenster zu sehen sind, wird das
+ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
+        <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Każdy dobry wynik odkrywa kawałek po kawałku zdjęcie
+z okolic Haldenau-Ribbach. Każdy zły wynik i każdy
+miniony czas znów zakrywa jeden kawałek. Gdy widać
+wszystkie części wokół okna z zadaniem, pokazuje się
+całe zdjęcie, a komputer „się poddaje”.</translation>
+    </message>
+    <message>
+        <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
+im JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie
+müssen nur unter Namen der Form *.jpg in dem Ordner
+gespeichert sein, in dem auch das Programm steht.</source>
+        <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Zamiast dołączonych zdjęć możesz też użyć własnych
+zdjęć w formacie JPEG, najlepiej o wielkości 960x600
+pikseli. Wystarczy zapisać je pod nazwami *.jpg
+w folderze, w którym jest program.</translation>
+    </message>
+    <message>
+        <source>Der Zahlomat wurde von seinen Autoren aus Haldenau-Ribbach
+für Kinder geschrieben, die gern rechnen, und für alle, die es
+noch lernen wollen. Vielen Dank an alle, die Fotos, Ideen und
+Geduld beigesteuert haben.</source>
+        <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
+        <translation>Zahlomat napisali jego autorzy z Haldenau-Ribbach dla
+dzieci, które lubią liczyć, i dla wszystkich, którzy
+chcą się jeszcze nauczyć. Dziękujemy wszystkim, którzy
+dali zdjęcia, pomysły i cierpliwość.</translation>
+    </message>
+    <message>
+        <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert
+und weitergegeben werden. Eine gewerbliche Nutzung oder ein
+Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
+        <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
+        <translation>Program można swobodnie kopiować i przekazywać dalej
+do celów niekomercyjnych. Sprzedaż i użycie komercyjne
+są zabronione bez zgody autorów.</translation>
     </message>
 </context>
 <context>
@@ -242,107 +289,107 @@ auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
     <message>
         <source>Stellt die nächste Aufgabe</source>
         <extracomment>What the button newB (&quot;neue Aufgabe&quot;) does, spoken after the verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daje następne zadanie</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener rachunków: zdjęcie odkrywa się zadanie po zadaniu</translation>
     </message>
     <message>
         <source>Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie</translation>
     </message>
     <message>
         <source>Lösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Ergebnis eintippen und mit Enter prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wynik i sprawdź go klawiszem Enter</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź gry</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobre odpowiedzi</translation>
     </message>
     <message>
         <source>Versuche</source>
-        <translation type="unfinished"></translation>
+        <translation>Próby</translation>
     </message>
     <message>
         <source>Zeitlimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit czasu</translation>
     </message>
     <message>
         <source>Sterne wachsen, bis die Zeit um ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwiazdek przybywa, aż czas minie</translation>
     </message>
     <message>
         <source>Prüft die Lösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdza wynik</translation>
     </message>
     <message>
         <source>Beendet das Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka program</translation>
     </message>
     <message>
         <source>Zeigt oder verbirgt die Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa pomoc</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Anleitung zum Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak grać</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby mniej więcej do</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna granica liczb, od 10 do 9999</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Od 0 bez limitu czasu do 10</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakie działania się pojawią</translation>
     </message>
     <message>
         <source>Titel des Fotos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł zdjęcia</translation>
     </message>
     <message>
         <source>Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie</translation>
     </message>
     <message>
         <source>Das Foto hinter den Kacheln</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie pod kafelkami</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>task, verdict</comment>
         <extracomment>Spoken in the answer field: %1 is the task (&quot;17 + 25 = &quot;), %2 the verdict or prompt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>verdict, what newB does</comment>
         <extracomment>Spoken on the button newB: %1 is the verdict, %2 what the button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -352,28 +399,36 @@ auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
 die Zeit ist um!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;´&quot; is the apostrophe of &quot;Probier es&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Szkoda, 
+czas minął!
+Spróbuj jeszcze raz!</translation>
     </message>
     <message>
         <source>Nein, 
 das ist leider falsch!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie, 
+to niestety źle!
+Spróbuj jeszcze raz!</translation>
     </message>
     <message>
         <source>
 Jawohl, 
 diese Lösung ist richtig!</source>
         <extracomment>KorrekturL: an empty first line, then two lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Brawo, 
+ten wynik jest dobry!</translation>
     </message>
     <message>
         <source>Tippe die Lösung ein und
 klicke danach auf &quot;Check&quot;
 oder drücke die Eingabetaste!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;Check&quot; is the caption of the button CheckB, exactly as translated there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wynik, a potem
+kliknij „Sprawdź”
+albo naciśnij Enter!</translation>
     </message>
 </context>
 <context>
@@ -381,97 +436,97 @@ oder drücke die Eingabetaste!</source>
     <message>
         <source>%1 nicht gefunden!</source>
         <extracomment>KorrekturL, one line of at most 209 px in Times New Roman 16 px bold, and standard error: %1 is the name of a file that the game could not open (quox.bmp, quoxx.bmp).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono %1!</translation>
     </message>
     <message>
         <source>Tempo: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the tempo chosen, 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum: %1</translation>
     </message>
     <message>
         <source>Programmende</source>
         <extracomment>Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ grę</translation>
     </message>
     <message>
         <source>Erfolge</source>
         <extracomment>Label ErfolgeL under the count of right answers, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze</translation>
     </message>
     <message>
         <source>Versuche</source>
         <extracomment>Label VersucheL under the count of attempts, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Próby</translation>
     </message>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje! Już nie mogę! Gra skończona!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
         <extracomment>Button newB, 113 x 49 px, Times New Roman 16 px: sets the next task. The help names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nowe zadanie</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>Button CheckB, 113 x 49 px, Times New Roman 16 px: checks the answer. The help and the prompt &quot;Tippe die Lösung ein ...&quot; name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>Ende</source>
         <extracomment>Button EndeB, 113 x 49 px, Times New Roman 16 px: ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa...</source>
         <extracomment>Label ZahlbereichsL over the upper bound, one line of at most 209 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczby do około...</translation>
     </message>
     <message>
         <source>Tempo:</source>
         <extracomment>Label TempoL left of the tempo, one line of at most 77 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Rechenarten</source>
         <extracomment>Group box RechenartenGB around the four kinds, its title at most 200 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Działania</translation>
     </message>
     <message>
         <source>+ (Addition)</source>
         <extracomment>Check box RechenartCB1, at most 163 px in Arial 21 px: &quot;+&quot;, a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ (dodawanie)</translation>
     </message>
     <message>
         <source>- (Subtraktion)</source>
         <extracomment>Check box RechenartCB2, at most 163 px in Arial 21 px: &quot;-&quot;, a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- (odejmowanie)</translation>
     </message>
     <message>
         <source>(Multiplikation)</source>
         <extracomment>Check box RechenartCB3, at most 163 px in Arial 21 px with the sign and blank put before it at start (&quot;· %1&quot;): the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(mnożenie)</translation>
     </message>
     <message>
         <source>: (Division)</source>
         <extracomment>Check box RechenartCB4, at most 163 px in Arial 21 px: this language&apos;s division sign (as in context Exercise), a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: (dzielenie)</translation>
     </message>
     <message>
         <source>Hilfe</source>
         <extracomment>Button HilfeBB, 113 x 49 px less its &quot;?&quot; glyph, Times New Roman 16 px: shows and hides the help. The help names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>· %1</translation>
     </message>
 </context>
 </TS>

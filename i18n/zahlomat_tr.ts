@@ -8,67 +8,69 @@
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
         <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahlomat: çocuklar için bir hesap alıştırması. Her doğru cevap, oyunun oynandığı klasördeki
+bir fotoğrafın bir parçasını açar: klasörün *.jpg fotoğrafları, *.txt başlıkları ve quox.bmp
+ile quoxx.bmp logoları. KLASÖR verilmezse bu, içinde bulunulan klasördür.</translation>
     </message>
     <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Önce fotoğraf klasörünü bir pencerede seç.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
         <extracomment>--language in --help: %1 lists the codes Zahlomat speaks. CODE is the value&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun dili: %1 (bölgeli ya da bölgesiz).</translation>
     </message>
     <message>
         <source>CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>KOD</translation>
     </message>
     <message>
         <source>ORDNER</source>
         <extracomment>The argument&apos;s name in --help and in the error &quot;nur ein ORDNER ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KLASÖR</translation>
     </message>
     <message>
         <source>Der Ordner mit den Fotos, mit denen gespielt wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunda kullanılacak fotoğrafların klasörü.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; lässt sich nicht öffnen: %2</source>
         <extracomment>A command-line error: %1 is the folder, %2 the system&apos;s reason (&quot;No such file or directory&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; klasörü açılamıyor: %2</translation>
     </message>
     <message>
         <source>In den Ordner &quot;%1&quot; lässt sich nicht wechseln: %2</source>
         <extracomment>A command-line error: %1 is the folder, %2 the system&apos;s reason (&quot;Permission denied&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; klasörüne geçilemiyor: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist kein Ordner</source>
         <extracomment>A command-line error: %1 is what was given as the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir klasör değil</translation>
     </message>
     <message>
         <source>nur ein ORDNER kann angegeben werden (siehe --help)</source>
         <extracomment>A command-line error. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yalnızca bir KLASÖR verilebilir (bkz. --help)</translation>
     </message>
     <message>
         <source>unbekannte Sprache &quot;%1&quot; (bekannt sind %2)</source>
         <extracomment>A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen dil &quot;%1&quot; (bilinenler: %2)</translation>
     </message>
     <message>
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf klasörünü seç</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen hata</translation>
     </message>
 </context>
 <context>
@@ -76,17 +78,17 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
     <message>
         <source>Typ(en): %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the signs of the kinds ticked, each between blanks (&quot; + - &quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İşlemler: %1</translation>
     </message>
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>÷</translation>
     </message>
 </context>
 <context>
@@ -95,14 +97,17 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
         <source>Der &quot;Haldenauer Zahlomat&quot; ist ein einfaches 
 Morvex-Programm zum Üben der Grundrechenarten.</source>
         <extracomment>The help text, paragraph by paragraph: every line at most 457 px in Times New Roman 16 px bold (about 60 characters), the lines ending where the text breaks them. Button captions in quotes exactly as translated in context Window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Haldenau Zahlomat&quot;, dört işlem alıştırması yapmak için
+basit bir Morvex programıdır.</translation>
     </message>
     <message>
         <source>Zu Beginn erscheint ein oranges Fenster. Darin kannst du auf
 dreierlei Weise beeinflussen, was danach kommt. Die Zahlen
 änderst du mit den kleinen Pfeilen oder mit den Pfeiltasten.</source>
         <extracomment>Help, paragraph 2 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Başta turuncu bir pencere açılır. Orada, sonra ne olacağını
+üç şekilde seçebilirsin. Sayıları küçük oklarla ya da
+ok tuşlarıyla değiştirirsin.</translation>
     </message>
     <message>
         <source>Erstens kannst du eine ungefähre Obergrenze des Zahlbereichs
@@ -112,7 +117,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Birincisi, sayılar için yaklaşık bir üst sınır girebilirsin.
+Ondan çok daha büyük sayılar sonraki işlemlerin hiçbirinde,
+sonuç olarak bile gelmez. Başlangıçta 200&apos;dür.
+En küçük üst sınır 10, en büyüğü 9999&apos;dur.
+Geçersiz bir şey yazarsan, program üst sınırı kendiliğinden
+200 yapar.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -121,54 +131,54 @@ wildes Rechentempo. Bei einer ungültigen Eingabe setzt das
 Programm das Tempo auf 0.
 Vorgabe ist 2.</source>
         <extracomment>Help, paragraph 4 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İkincisi, bir hız seçebilirsin. 0 şu demek: süre sınırı yok.
+10 en yüksek hızdır ve gerçekten çok hızlı hesap yapmanı
+ister. Geçersiz bir şey yazarsan, program hızı 0
+yapar.
+Başlangıçta 2&apos;dir.</translation>
     </message>
     <message>
         <source>Drittens kreuzt du an, welche der Rechenarten +, -, * und :
 vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nach diesen Einstellungen startest du die Aufgaben mit dem Knopf
-&quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
-        <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncüsü, +, -, × ve ÷ işlemlerinden hangilerinin geleceğini
+işaretlersin. Başlangıçta hepsi işaretlidir. Hepsinin işaretini
+kaldırırsan, program toplamayı kendiliğinden yeniden işaretler.</translation>
     </message>
     <message>
         <source>Dann verschwindet das orange Auswahlfenster, und eine neue
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonra turuncu seçim penceresi kaybolur ve mavi bir
+pencerede bir hesap işlemiyle yeni bir düzen
+görünür.</translation>
     </message>
     <message>
         <source>Wenn ein Tempo über 0 eingestellt ist, läuft sofort die Zeit.
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern auch
-von der Größe der Zahlen, die gerade vorkommen: Für große Zahlen
-bleibt mehr Zeit als für kleine.</source>
-        <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hız 0&apos;dan büyükse süre hemen işlemeye başlar. Bunu,
+sonuç penceresinin altında uzayan bir sıra kırmızı
+yıldız gösterir.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İşlemi çözünce, sonucu aşağıdaki beyaz kutuya yazarsın,
+sonra yine Enter tuşuna basarsın ya da &quot;Kontrol et&quot;
+düğmesine tıklarsın.</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar sonucu kontrol eder ve cevabının sağındaki
+pencerede doğru mu yanlış mı olduğunu söyler.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -176,31 +186,19 @@ Eingabefeld und drücke noch einmal die Eingabetaste. Nach einem
 richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış bir sonucu düzeltmen gerekir: Kutudaki sayıyı
+değiştir ve Enter tuşuna bir kez daha bas. Doğru bir
+sonuçtan sonra &quot;Yeni işlem&quot; düğmesi ya da Enter tuşu
+sana sıradaki işlemi verir.</translation>
     </message>
     <message>
         <source>Ist die Zeit abgelaufen, so erscheint eine Meldung darüber, und
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
-Gegend von Haldenau-Ribbach auf. Jedes falsche Ergebnis und jede
-abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile rund um das
-Aufgabenfenster zu sehen sind, wird das
-ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
-        <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos im
-JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie müssen
-nur unter Namen der Form *.jpg in dem Ordner gespeichert sein,
-in dem auch das Programm steht.</source>
-        <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Süre dolunca bunu söyleyen bir mesaj çıkar ve süre hemen
+yeniden işlemeye başlar. Yani aynı işlemi hemen bir daha
+deneyebilirsin.</translation>
     </message>
     <message>
         <source>Zu jedem Foto *.jpg kann im selben Ordner eine Textdatei *.txt
@@ -208,33 +206,82 @@ liegen, die in einer einzigen Zeile einen Titel für dieses Foto
 enthält. Der Titel wird kurz vor dem Ende des Programms rechts
 unten angezeigt.</source>
         <extracomment>Help, paragraph 16 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Zahlomat wurde von seinen Autoren aus Haldenau-Ribbach für
-Kinder geschrieben, die gern rechnen, und für alle, die es noch
-lernen wollen. Vielen Dank an alle, die Fotos, Ideen und Geduld
-beigesteuert haben.</source>
-        <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert und
-weitergegeben werden. Eine gewerbliche Nutzung oder ein Verkauf
-ist ohne Zustimmung der Autoren nicht erlaubt.</source>
-        <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Her *.jpg fotoğrafı için aynı klasörde, tek satırda o
+fotoğrafın başlığını içeren bir *.txt metin dosyası
+bulunabilir. Başlık, programın bitişinden kısa bir süre
+önce sağ altta gösterilir.</translation>
     </message>
     <message>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bu yardım metnini, metne ya da &quot;Yardım&quot; düğmesine
+bir tıklamayla yeniden kapatabilirsin.</translation>
     </message>
     <message>
         <source>Viel Spaß beim Rechnen!</source>
         <extracomment>Help, closing part 4 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hesap yaparken iyi eğlenceler!</translation>
+    </message>
+    <message>
+        <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
+Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
+        <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Bu ayarlardan sonra işlemleri &quot;Yeni işlem&quot; düğmesiyle
+ya da kısaca Enter tuşuyla başlatırsın.</translation>
+    </message>
+    <message>
+        <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern
+auch von der Größe der Zahlen, die gerade vorkommen: Für
+große Zahlen bleibt mehr Zeit als für kleine.</source>
+        <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Bunun ne kadar hızlı olduğu yalnızca hıza değil, o an
+gelen sayıların büyüklüğüne de bağlıdır: Büyük sayılar
+için küçük sayılardan daha çok süre kalır.</translation>
+    </message>
+    <message>
+        <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
+Gegend von Haldenau-Ribbach auf. Jedes falsche Ergebnis und
+jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
+rund um das Aufgabenfenster zu sehen sind, wird das
+ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
+        <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Her doğru sonuç, Haldenau-Ribbach yöresinden bir fotoğrafı
+parça parça açar. Her yanlış sonuç ve dolan her süre bir
+parçayı yeniden kapatır. İşlem penceresinin çevresindeki
+bütün parçalar görününce, bütün resim gösterilir ve
+bilgisayar &quot;pes eder&quot;.</translation>
+    </message>
+    <message>
+        <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
+im JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie
+müssen nur unter Namen der Form *.jpg in dem Ordner
+gespeichert sein, in dem auch das Programm steht.</source>
+        <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
+        <translation>Oyunla gelen fotoğraflar yerine JPEG biçiminde kendi
+fotoğraflarını da kullanabilirsin, en iyisi 960x600
+piksel. Onları yalnızca programın bulunduğu klasöre
+*.jpg biçiminde adlarla kaydetmen yeter.</translation>
+    </message>
+    <message>
+        <source>Der Zahlomat wurde von seinen Autoren aus Haldenau-Ribbach
+für Kinder geschrieben, die gern rechnen, und für alle, die es
+noch lernen wollen. Vielen Dank an alle, die Fotos, Ideen und
+Geduld beigesteuert haben.</source>
+        <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
+        <translation>Zahlomat, Haldenau-Ribbach&apos;lı yazarları tarafından hesap
+yapmayı seven çocuklar ve hâlâ öğrenmek isteyen herkes
+için yazıldı. Fotoğraf, fikir ve sabırla katkıda bulunan
+herkese çok teşekkürler.</translation>
+    </message>
+    <message>
+        <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert
+und weitergegeben werden. Eine gewerbliche Nutzung oder ein
+Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
+        <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
+        <translation>Program ticari olmayan amaçlarla serbestçe kopyalanabilir
+ve başkalarına verilebilir. Yazarların izni olmadan satmak
+ya da ticari olarak kullanmak yasaktır.</translation>
     </message>
 </context>
 <context>
@@ -242,107 +289,107 @@ auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
     <message>
         <source>Stellt die nächste Aufgabe</source>
         <extracomment>What the button newB (&quot;neue Aufgabe&quot;) does, spoken after the verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sıradaki işlemi verir</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap alıştırması: her işlemle bir fotoğraf açılır</translation>
     </message>
     <message>
         <source>Aufgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem</translation>
     </message>
     <message>
         <source>Lösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cevap</translation>
     </message>
     <message>
         <source>Ergebnis eintippen und mit Enter prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonucu yaz ve Enter ile kontrol et</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri bildirim</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğru sayısı</translation>
     </message>
     <message>
         <source>Versuche</source>
-        <translation type="unfinished"></translation>
+        <translation>Deneme sayısı</translation>
     </message>
     <message>
         <source>Zeitlimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre sınırı</translation>
     </message>
     <message>
         <source>Sterne wachsen, bis die Zeit um ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre dolana kadar yıldızlar çoğalır</translation>
     </message>
     <message>
         <source>Prüft die Lösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cevabı kontrol eder</translation>
     </message>
     <message>
         <source>Beendet das Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programı kapatır</translation>
     </message>
     <message>
         <source>Zeigt oder verbirgt die Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımı gösterir ya da gizler</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Anleitung zum Spiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl oynanır</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayılar yaklaşık şuna kadar</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayıların üst sınırı, 10 ile 9999 arası</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız</translation>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation type="unfinished"></translation>
+        <translation>0 süre sınırı yok, en çok 10</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi işlemler gelecek</translation>
     </message>
     <message>
         <source>Titel des Fotos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğrafın başlığı</translation>
     </message>
     <message>
         <source>Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraf</translation>
     </message>
     <message>
         <source>Das Foto hinter den Kacheln</source>
-        <translation type="unfinished"></translation>
+        <translation>Karelerin arkasındaki fotoğraf</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>task, verdict</comment>
         <extracomment>Spoken in the answer field: %1 is the task (&quot;17 + 25 = &quot;), %2 the verdict or prompt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>verdict, what newB does</comment>
         <extracomment>Spoken on the button newB: %1 is the verdict, %2 what the button does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -352,28 +399,36 @@ auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
 die Zeit ist um!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;´&quot; is the apostrophe of &quot;Probier es&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yazık, 
+süre doldu!
+Bir daha dene!</translation>
     </message>
     <message>
         <source>Nein, 
 das ist leider falsch!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hayır, 
+bu maalesef yanlış!
+Bir daha dene!</translation>
     </message>
     <message>
         <source>
 Jawohl, 
 diese Lösung ist richtig!</source>
         <extracomment>KorrekturL: an empty first line, then two lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Aferin, 
+bu cevap doğru!</translation>
     </message>
     <message>
         <source>Tippe die Lösung ein und
 klicke danach auf &quot;Check&quot;
 oder drücke die Eingabetaste!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;Check&quot; is the caption of the button CheckB, exactly as translated there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cevabı yaz, sonra
+&quot;Kontrol et&quot;e tıkla
+ya da Enter tuşuna bas!</translation>
     </message>
 </context>
 <context>
@@ -381,97 +436,97 @@ oder drücke die Eingabetaste!</source>
     <message>
         <source>%1 nicht gefunden!</source>
         <extracomment>KorrekturL, one line of at most 209 px in Times New Roman 16 px bold, and standard error: %1 is the name of a file that the game could not open (quox.bmp, quoxx.bmp).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bulunamadı!</translation>
     </message>
     <message>
         <source>Tempo: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the tempo chosen, 0 to 10.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hız: %1</translation>
     </message>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En büyük: %1</translation>
     </message>
     <message>
         <source>Programmende</source>
         <extracomment>Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oyunu kapat</translation>
     </message>
     <message>
         <source>Erfolge</source>
         <extracomment>Label ErfolgeL under the count of right answers, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doğru</translation>
     </message>
     <message>
         <source>Versuche</source>
         <extracomment>Label VersucheL under the count of attempts, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deneme</translation>
     </message>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tebrikler! Artık yapamıyorum! Oyun bitti!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
         <extracomment>Button newB, 113 x 49 px, Times New Roman 16 px: sets the next task. The help names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yeni işlem</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>Button CheckB, 113 x 49 px, Times New Roman 16 px: checks the answer. The help and the prompt &quot;Tippe die Lösung ein ...&quot; name it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol et</translation>
     </message>
     <message>
         <source>Ende</source>
         <extracomment>Button EndeB, 113 x 49 px, Times New Roman 16 px: ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa...</source>
         <extracomment>Label ZahlbereichsL over the upper bound, one line of at most 209 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En büyük sayı...</translation>
     </message>
     <message>
         <source>Tempo:</source>
         <extracomment>Label TempoL left of the tempo, one line of at most 77 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hız:</translation>
     </message>
     <message>
         <source>Rechenarten</source>
         <extracomment>Group box RechenartenGB around the four kinds, its title at most 200 px in Arial 21 px.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İşlemler</translation>
     </message>
     <message>
         <source>+ (Addition)</source>
         <extracomment>Check box RechenartCB1, at most 163 px in Arial 21 px: &quot;+&quot;, a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>+ (toplama)</translation>
     </message>
     <message>
         <source>- (Subtraktion)</source>
         <extracomment>Check box RechenartCB2, at most 163 px in Arial 21 px: &quot;-&quot;, a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>- (çıkarma)</translation>
     </message>
     <message>
         <source>(Multiplikation)</source>
         <extracomment>Check box RechenartCB3, at most 163 px in Arial 21 px with the sign and blank put before it at start (&quot;· %1&quot;): the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(çarpma)</translation>
     </message>
     <message>
         <source>: (Division)</source>
         <extracomment>Check box RechenartCB4, at most 163 px in Arial 21 px: this language&apos;s division sign (as in context Exercise), a blank, the kind in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>÷ (bölme)</translation>
     </message>
     <message>
         <source>Hilfe</source>
         <extracomment>Button HilfeBB, 113 x 49 px less its &quot;?&quot; glyph, Times New Roman 16 px: shows and hides the help. The help names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>× %1</translation>
     </message>
 </context>
 </TS>

@@ -34,8 +34,8 @@ done <<'TABLE'
 |de_DE.UTF-8|--language FR_ca|Utilisation : *zahlomat [[]options[]] [[]DOSSIER[]]
 en||--language tr|Kullanım: *
 |fr_FR.UTF-8||Utilisation : *zahlomat [[]options[]] [[]DOSSIER[]]
-en_GB:de||Usage: *
-pt_BR:pl||Sposób użycia: *
+en_GB:de|||Usage: *
+pt_BR:pl|||Sposób użycia: *
 |C||Aufruf: *
 TABLE
 echo "PASS: $case_name"
