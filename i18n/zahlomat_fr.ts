@@ -491,7 +491,7 @@ ou appuie sur Entrée&#xa0;!</translation>
     <message>
         <source>Tempo:</source>
         <extracomment>Label TempoL left of the tempo, one line of at most 77 px in Arial 21 px.</extracomment>
-        <translation>Rythme&#xa0;:</translation>
+        <translation>Rythme</translation>
     </message>
     <message>
         <source>Rechenarten</source>

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The catalogues are current: lupdate over today's sources, run on copies of
+# i18n/*.ts, changes none of them (no text added, none vanished).
+#   catalogues_current.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$source_dir"/i18n/zahlomat_*.ts "$work/"
+"$source_dir/scripts/update-translations.sh" "$work"/zahlomat_*.ts 2>/dev/null
+status=0
+for copy in "$work"/zahlomat_*.ts; do
+  if ! diff -u "$source_dir/i18n/$(basename "$copy")" "$copy"; then
+    echo "FAIL: $(basename "$copy") is not current: run scripts/update-translations.sh and translate what it adds"
+    status=1
+  fi
+done
+[ $status -eq 0 ] && echo "PASS: every catalogue is current"
+exit $status

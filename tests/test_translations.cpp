@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+// The game in every language it speaks: the catalogues complete and true to
+// their sources, each language's signs, the help naming the buttons by their
+// captions, every text inside its rectangle, nothing shown that bypasses the
+// translation, and the one choice of language at start.
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include "app/Language.h"
+#include "exercise/Answer.h"
+#include "exercise/Settings.h"
+#include "exercise/Task.h"
+#include "support/Folder.h"
+#include "support/GameWindow.h"
+
+namespace {
+
+const QStringList translatedLanguages = {"en", "fr", "es", "tr", "pl", "uk"};
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<Message> catalogue(const QString& language)
+{
+    QFile file(QStringLiteral(ZAHLOMAT_I18N_DIR "/zahlomat_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            messages.append({context, {}, {}, {}});
+        else if (xml.name() == u"source")
+            messages.last().source = xml.readElementText();
+        else if (xml.name() == u"translation") {
+            messages.last().type = xml.attributes().value(QStringLiteral("type")).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
+    return messages;
+}
+
+QStringList placeholders(const QString& text)
+{
+    QStringList found;
+    for (const auto& match : QRegularExpression(QStringLiteral("%\\d+")).globalMatch(text))
+        found.append(match.captured());
+    found.sort();
+    return found;
+}
+
+// The language's catalogues, the game's and Qt's, in the application for one test.
+struct Speaking {
+    explicit Speaking(const QString& code)
+        : language(code, {})
+    {
+        language.install();
+    }
+    app::Language language;
+};
+
+// A catalogue that marks every text of the game's contexts: whatever shows
+// without the marks did not go through the translation.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const QStringList ours = {"Window",      "Verdicts", "Help",  "ScreenReader",
+                                         "CommandLine", "Exercise", "Errors"};
+        if (!ours.contains(QLatin1StringView(context)))
+            return {};
+        return u'⟦' + QString::fromUtf8(source) + u'⟧';
+    }
+};
+
+// What a text needs: its ink, or (where the text wraps by it) its advance.
+enum class Room { Ink, Advance };
+
+// What does not fit: the text's ink (or advance) wider than `width`, or its
+// lines higher than `height`; empty when it fits.
+QString overflow(const QString& what, const QFont& font, const QString& text, int width, int height,
+                 Room room = Room::Ink)
+{
+    const QFontMetrics metrics(font);
+    const QStringList lines = QString(text).replace(u'\r', u'\n').split(u'\n');
+    QStringList problems;
+    for (const QString& line : lines) {
+        const int advance = metrics.horizontalAdvance(line);
+        const QRect ink = metrics.boundingRect(line);
+        const int needed = room == Room::Ink ? std::max(ink.right() + 1, ink.width()) : advance;
+        if (needed > width)
+            problems.append(QStringLiteral("%1: \"%2\" is %3 px (ink %4), room %5")
+                                .arg(what, line)
+                                .arg(advance)
+                                .arg(ink.width())
+                                .arg(width));
+        if (lines.size() == 1 && ink.height() > height)
+            problems.append(
+                QStringLiteral("%1: \"%2\" has ink %3 px high, room %4").arg(what, line).arg(ink.height()).arg(height));
+    }
+    if (lines.size() > 1 && lines.size() * metrics.lineSpacing() > height)
+        problems.append(QStringLiteral("%1: %2 lines, room %3 px").arg(what).arg(lines.size()).arg(height));
+    return problems.join(u'\n');
+}
+
+QString labelOverflow(const ui::Label* label)
+{
+    return overflow(label->objectName(), label->font(), label->caption(), label->width(), label->height());
+}
+
+QString buttonOverflow(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return overflow(button->objectName(), button->font(), button->text(), contents.width() - glyph, contents.height());
+}
+
+QString checkBoxOverflow(const QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return overflow(box->objectName(), box->font(), box->text(), contents.width(), box->height());
+}
+
+// The paragraphs' words in quotes, as each language writes a button's caption.
+QString quoted(const QString& language, const QString& caption)
+{
+    if (language == u"fr")
+        return QStringLiteral("«\u00a0%1\u00a0»").arg(caption);
+    if (language == u"es" || language == u"uk")
+        return QStringLiteral("«%1»").arg(caption);
+    if (language == u"pl")
+        return QStringLiteral("„%1”").arg(caption);
+    return QStringLiteral("\"%1\"").arg(caption);
+}
+
+void addLanguageRows(bool withGerman)
+{
+    QTest::addColumn<QString>("language");
+    if (withGerman)
+        QTest::newRow("de") << QStringLiteral("de");
+    for (const QString& language : translatedLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cataloguesAreComplete_data() { addLanguageRows(false); }
+    void cataloguesAreComplete()
+    {
+        QFETCH(QString, language);
+        const QList<Message> messages = catalogue(language);
+        QVERIFY(messages.size() > 50);
+        for (const Message& m : messages) {
+            QVERIFY2(m.type.isEmpty(), qPrintable(m.type + QStringLiteral(": ") + m.source));
+            QVERIFY2(!m.translation.isEmpty(), qPrintable(QStringLiteral("empty: ") + m.source));
+        }
+    }
+
+    void translationsKeepPlaceholdersAndLineBreaks_data() { addLanguageRows(false); }
+    void translationsKeepPlaceholdersAndLineBreaks()
+    {
+        QFETCH(QString, language);
+        QStringList differences;
+        for (const Message& m : catalogue(language)) {
+            if (placeholders(m.source) != placeholders(m.translation))
+                differences.append(QStringLiteral("placeholders: ") + m.translation);
+            if (m.source.count(u'\n') != m.translation.count(u'\n'))
+                differences.append(QStringLiteral("line breaks: ") + m.translation);
+            if (m.translation.contains(u'\r'))
+                differences.append(QStringLiteral("a carriage return: ") + m.translation);
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    }
+
+    void eachLanguageWritesItsSigns_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("times");
+        QTest::addColumn<QString>("divided");
+        QTest::addColumn<QString>("helpSigns");
+        QTest::newRow("de") << "de"
+                            << "·"
+                            << ":"
+                            << "+, -, * und :";
+        QTest::newRow("en") << "en"
+                            << "×"
+                            << "÷"
+                            << "+, -, × and ÷";
+        QTest::newRow("fr") << "fr"
+                            << "×"
+                            << ":"
+                            << "+, -, × et :";
+        QTest::newRow("es") << "es"
+                            << "×"
+                            << ":"
+                            << "+, -, × y :";
+        QTest::newRow("tr") << "tr"
+                            << "×"
+                            << "÷"
+                            << "+, -, × ve ÷";
+        QTest::newRow("pl") << "pl"
+                            << "·"
+                            << ":"
+                            << "+, -, · i :";
+        QTest::newRow("uk") << "uk"
+                            << "·"
+                            << ":"
+                            << "+, -, · і :";
+    }
+    void eachLanguageWritesItsSigns()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, times);
+        QFETCH(QString, divided);
+        QFETCH(QString, helpSigns);
+        const Speaking speaking(language);
+        using exercise::Kind;
+        QCOMPARE(exercise::taskText(Kind::Multiplication, {16, 7, 112}), QStringLiteral("16 %1 7 = ").arg(times));
+        QCOMPARE(exercise::taskText(Kind::Division, {112, 7, 16}), QStringLiteral("112 %1 7 = ").arg(divided));
+        QCOMPARE(exercise::taskText(Kind::Addition, {17, 25, 42}), QStringLiteral("17 + 25 = "));
+        QCOMPARE(exercise::taskText(Kind::Subtraction, {41, 40, 1}), QStringLiteral("41 - 40 = "));
+        GameWindow f;
+        QVERIFY2(f->RechenartCB3->text().startsWith(times + u' '), qPrintable(f->RechenartCB3->text()));
+        QVERIFY2(f->RechenartCB4->text().startsWith(divided + u' '), qPrintable(f->RechenartCB4->text()));
+        QVERIFY(f->RechenartCB1->text().startsWith(QStringLiteral("+ ")));
+        QVERIFY(f->RechenartCB2->text().startsWith(QStringLiteral("- ")));
+        QVERIFY2(f->HilfeM->toPlainText().contains(helpSigns), qPrintable(helpSigns));
+    }
+
+    void helpAndPromptNameTheButtonsByTheirCaptions_data() { addLanguageRows(true); }
+    void helpAndPromptNameTheButtonsByTheirCaptions()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        GameWindow f;
+        const QString help = f->HilfeM->document()->toRawText(); // with its no-break spaces
+        for (const QPushButton* button : {f->newB, f->CheckB, f->HilfeBB})
+            QVERIFY2(help.contains(quoted(language, button->text())), qPrintable(button->text()));
+        f.enter();
+        QVERIFY2(f->KorrekturL->caption().contains(quoted(language, f->CheckB->text())),
+                 qPrintable(f->KorrekturL->caption()));
+    }
+
+    void everyTextFitsItsRectangle_data() { addLanguageRows(true); }
+    void everyTextFitsItsRectangle()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        GameWindow f;
+        QStringList problems;
+        const auto check = [&problems](const QString& problem) {
+            if (!problem.isEmpty())
+                problems.append(problem);
+        };
+        for (const ui::Label* label : {f->ZahlbereichsL, f->TempoL, f->ErfolgeL, f->VersucheL})
+            check(labelOverflow(label));
+        for (const QPushButton* button : {f->newB, f->CheckB, f->EndeB, f->HilfeBB, f->Ende2B})
+            check(buttonOverflow(button));
+        for (const QCheckBox* box : {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4})
+            check(checkBoxOverflow(box));
+        check(overflow(QStringLiteral("RechenartenGB"), f->RechenartenGB->font(), f->RechenartenGB->title(),
+                       f->RechenartenGB->width() - 16, f->RechenartenGB->height()));
+        const QRect end = QFontMetrics(f->SchlussxL->font())
+                              .boundingRect(QRect(QPoint(), f->SchlussxL->size()), Qt::AlignHCenter | Qt::TextWordWrap,
+                                            f->SchlussxL->caption());
+        if (end.width() > f->SchlussxL->width() || end.height() > f->SchlussxL->height())
+            problems.append(QStringLiteral("SchlussxL: ") + f->SchlussxL->caption());
+
+        // The feedback label through a task: the prompt, each verdict, a missing logo.
+        const auto feedback = [&] { check(labelOverflow(f->KorrekturL)); };
+        f.enter();
+        feedback();
+        f.answer(QStringLiteral("x"));
+        feedback();
+        f.answer(QString::number(f->game.Ergebnis));
+        feedback();
+        f.enter();
+        f->game.SternTakt = 6;
+        f.ticks(400);
+        QCOMPARE(f.sound.beeps.back(), ui::Beep::MB_ICONERROR);
+        feedback();
+        f->KorrekturL->setCaption(QCoreApplication::translate("Window", "%1 nicht gefunden!").arg("quoxx.bmp"));
+        feedback();
+
+        // The tiles' longest texts.
+        const QFont tileFont = f->Kacheln[0]->font();
+        const int tileRoom = f->Kacheln[0]->width() - 2;
+        for (const QString& text : {exercise::kindsSummary({true, true, true, true}),
+                                    QCoreApplication::translate("Window", "Tempo: %1").arg(10),
+                                    QCoreApplication::translate("Window", "Maximum: %1").arg(9999)})
+            check(overflow(QStringLiteral("tile"), tileFont, text, tileRoom, f->Kacheln[0]->height()));
+
+        // Every line of the help within the memo, so that none wraps.
+        f->HilfeBBClick(f->HilfeBB);
+        const int helpRoom = f->HilfeM->viewport()->width() - 2 * int(f->HilfeM->document()->documentMargin());
+        QCOMPARE(helpRoom, 457);
+        const QStringList lines = f->HilfeM->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 88); // 87 lines, each ending in a line break
+        for (const QString& line : lines)
+            check(overflow(QStringLiteral("HilfeM"), f->HilfeM->font(), line, helpRoom, 1000, Room::Advance));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void nothingShownBypassesTheTranslation()
+    {
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        TempFolder folder;
+        folder.logos();
+        GameWindow f;
+        // Names, numbers and the star row are no texts to translate, nor are
+        // the placeholders that lie under other controls.
+        static const QStringList untranslated = {"Zahlomat",
+                                                 "* Zahlomat *",
+                                                 "Haldenau-Ribbacher",
+                                                 "Morvex",
+                                                 "v 1.3",
+                                                 "Morvex vi/mmiv v 1.3",
+                                                 "freeware",
+                                                 "www.zahlomat.example.org",
+                                                 "TitelP",
+                                                 exercise::placeholderStarRow};
+        QStringList found;
+        const auto unmarked = [&](const QString& step) {
+            const auto look = [&](const QWidget* w, const QString& text) {
+                if (!w->isVisibleTo(f.window.get()) || text.isEmpty() || text.contains(u'⟦')
+                    || untranslated.contains(text)
+                    || QRegularExpression(QStringLiteral("^[0-9*]+$")).match(text).hasMatch())
+                    return;
+                found.append(step + QStringLiteral(", ") + w->objectName() + QStringLiteral(": ") + text);
+            };
+            for (const ui::Label* l : f->findChildren<ui::Label*>())
+                look(l, l->caption());
+            for (const ui::Panel* p : f->findChildren<ui::Panel*>())
+                look(p, p->caption());
+            for (const QAbstractButton* b : f->findChildren<QAbstractButton*>())
+                look(b, b->text());
+            for (const QGroupBox* g : f->findChildren<QGroupBox*>())
+                look(g, g->title());
+            look(f->HilfeM, f->HilfeM->toPlainText().remove(QStringLiteral("----")).trimmed());
+            look(f->LoesungE, f->LoesungE->accessibleDescription());
+            look(f->newB, f->newB->accessibleDescription());
+        };
+        unmarked(QStringLiteral("at start"));
+        f->HilfeBBClick(f->HilfeBB);
+        unmarked(QStringLiteral("help shown"));
+        f.enter(); // the settings taken, a task set, the tiles decorated
+        unmarked(QStringLiteral("a task"));
+        f.answer(QStringLiteral("x"));
+        unmarked(QStringLiteral("a wrong answer"));
+        f.answer(QString::number(f->game.Ergebnis));
+        unmarked(QStringLiteral("a right answer"));
+        f.enter();
+        f->game.SternTakt = 6;
+        f.ticks(400);
+        QVERIFY(f->KorrekturL->caption().contains(u'⟦'));
+        unmarked(QStringLiteral("a time-out"));
+        f->SpielEnde();
+        f.ticks(3000);
+        QVERIFY(!f->Ende2B->isHidden());
+        unmarked(QStringLiteral("the finale"));
+        QCoreApplication::removeTranslator(&marking);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    void languageChoice_data()
+    {
+        QTest::addColumn<QString>("option"); // "-" for none
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("unknown");
+        QTest::addColumn<QString>("qtUsage"); // Qt's own catalogue of the same language
+        const QString none = QStringLiteral("-");
+        QTest::newRow("nothing set") << none << QStringList{} << "de" << false << "Aufruf: %1";
+        QTest::newRow("C locale") << none << QStringList{"C"} << "de" << false << "Aufruf: %1";
+        QTest::newRow("German") << none << QStringList{"de-DE", "de"} << "de" << false << "Aufruf: %1";
+        QTest::newRow("Austria") << none << QStringList{"de-AT"} << "de" << false << "Aufruf: %1";
+        QTest::newRow("Switzerland") << none << QStringList{"de-CH"} << "de" << false << "Aufruf: %1";
+        QTest::newRow("Britain") << none << QStringList{"en-GB"} << "en" << false << "Usage: %1";
+        QTest::newRow("Canada") << none << QStringList{"fr-CA", "en-CA"} << "fr" << false << "Utilisation : %1";
+        QTest::newRow("Brazil, then Polish")
+            << none << QStringList{"pt-BR", "pt", "pl-PL"} << "pl" << false << "Sposób użycia: %1";
+        QTest::newRow("Chinese only") << none << QStringList{"zh-CN"} << "de" << false << "Aufruf: %1";
+        QTest::newRow("the first one wins")
+            << none << QStringList{"uk-UA", "en-US"} << "uk" << false << "Застосування: %1";
+        QTest::newRow("option") << "tr" << QStringList{"en-US"} << "tr" << false << "Kullanım: %1";
+        QTest::newRow("option, region, case") << "Es_es" << QStringList{} << "es" << false << "Uso: %1";
+        QTest::newRow("option with encoding")
+            << "fr_FR.UTF-8" << QStringList{"en"} << "fr" << false << "Utilisation : %1";
+        QTest::newRow("option German") << "DE-at" << QStringList{"en"} << "de" << false << "Aufruf: %1";
+        QTest::newRow("unknown option") << "pt-BR" << QStringList{"en-GB"} << "en" << true << "Usage: %1";
+        QTest::newRow("empty option") << "" << QStringList{"pl"} << "pl" << true << "Sposób użycia: %1";
+    }
+    void languageChoice()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, code);
+        QFETCH(bool, unknown);
+        QFETCH(QString, qtUsage);
+        const std::optional<QString> given = option == u"-" ? std::nullopt : std::optional(option);
+        const app::Language language(given, uiLanguages);
+        QCOMPARE(language.code(), code);
+        QCOMPARE(language.unknownOption().has_value(), unknown);
+        language.install();
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), qtUsage);
+    }
+
+    void languageOptionOnTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("value"); // "-" for none
+        QTest::newRow("none") << QStringList{"zahlomat", "Ordner"} << "-";
+        QTest::newRow("separate") << QStringList{"zahlomat", "--language", "fr", "Ordner"} << "fr";
+        QTest::newRow("joined") << QStringList{"zahlomat", "--language=uk"} << "uk";
+        QTest::newRow("the last one") << QStringList{"zahlomat", "--language", "fr", "--language=es"} << "es";
+        QTest::newRow("value missing") << QStringList{"zahlomat", "--language"} << "-";
+        QTest::newRow("after --") << QStringList{"zahlomat", "--", "--language", "fr"} << "-";
+        QTest::newRow("another option") << QStringList{"zahlomat", "--languages", "fr"} << "-";
+    }
+    void languageOptionOnTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, value);
+        std::vector<QByteArray> bytes;
+        std::vector<char*> argv;
+        for (const QString& a : arguments)
+            bytes.push_back(a.toLocal8Bit());
+        for (QByteArray& b : bytes)
+            argv.push_back(b.data());
+        const auto found = app::languageOption(int(argv.size()), argv.data());
+        QCOMPARE(found.value_or(QStringLiteral("-")), value);
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "test_translations.moc"
