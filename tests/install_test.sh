@@ -45,6 +45,23 @@ grep -qx "Actions=choose-folder;" "$desktop" || fail "Actions"
 grep -qx "Exec=$program --choose-folder" "$desktop" || fail "the action's Exec"
 grep -qx "Icon=zahlomat" "$desktop" || fail "Icon"
 grep -qx "Categories=Education;Math;" "$desktop" || fail "Categories"
+# Every language the game speaks in the menu entry, its action and the AppStream file.
+metainfo="$root/share/metainfo/org.example.zahlomat.metainfo.xml"
+for language in en fr es tr pl uk; do
+  for key in "GenericName\\[$language\\]" "Comment\\[$language\\]" "Keywords\\[$language\\]"; do
+    [ "$(grep -c "^$key=." "$desktop")" -eq 1 ] || fail "the menu entry has no $key"
+  done
+  sed -n '/^\[Desktop Action choose-folder\]/,$p' "$desktop" | grep -q "^Name\\[$language\\]=." \
+    || fail "the action has no Name[$language]"
+  [ "$language" = en ] && continue
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the AppStream file has no summary in $language"
+  [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] || fail "the AppStream file lacks paragraphs in $language"
+done
+grep -q "speaks German\." "$metainfo" && fail "the AppStream file still says the game speaks only German"
+zgrep -qF 'Rechentrainer' "$root/share/man/de/man1/zahlomat.1.gz" || fail "no German man page"
+for page in man/man1 man/de/man1; do
+  zgrep -qF -- '\-\-language' "$root/share/$page/zahlomat.1.gz" || fail "$page/zahlomat.1 names no --language"
+done
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net --pedantic "$root/share/metainfo/org.example.zahlomat.metainfo.xml" >"$work/appstream.log" \
     || fail "appstreamcli: $(cat "$work/appstream.log")"
