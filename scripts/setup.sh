@@ -63,6 +63,19 @@ if [[ " ${chosen[*]} " == *" fuzz "* ]]; then
   install "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 fi
 
+# The locales the tests run under, made into the cache without touching the
+# system's: German and English (Wine takes Windows' display language from
+# the Unix locale), French for a second Windows language, Turkish for its
+# case rules.
+if [[ " ${chosen[*]} " == *" test "* || " ${chosen[*]} " == *" windows "* ]]; then
+  locales=${ZAHLOMAT_LOCALES:-$HOME/.cache/zahlomat/locales}
+  mkdir -p "$locales"
+  for locale in de_DE en_US fr_FR tr_TR; do
+    [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" 2>/dev/null \
+      || [ -d "$locales/$locale.UTF-8" ] || { echo "setup.sh: localedef $locale failed" >&2; exit 1; }
+  done
+fi
+
 [[ " ${chosen[*]} " == *" windows "* ]] || exit 0
 
 # Source entries for every suite the binary entries name, so that

@@ -30,7 +30,7 @@ list(APPEND UNIT_ENVIRONMENT ZAHLOMAT_WINE_TEMPLATE=${WINE_TEMPLATE} "ZAHLOMAT_W
      ZAHLOMAT_WINE_FONTS=${WINE_FONTS} QT_PLUGIN_PATH=${plugin_dir})
 # The real-window tests run the deployed folder as a user gets it: no DLL
 # is found but those beside the program.
-set(WINE_ENVIRONMENT ZAHLOMAT_WINE_TEMPLATE=${WINE_TEMPLATE})
+set(WINE_ENVIRONMENT ZAHLOMAT_WINE_TEMPLATE=${WINE_TEMPLATE} ZAHLOMAT_LOCALES=${ZAHLOMAT_LOCALES})
 set(WINDOWS_STAGE ${CMAKE_BINARY_DIR}/stage)
 add_test(NAME windows_stage COMMAND ${CMAKE_COMMAND} -E env DESTDIR= ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR}
                                     --prefix ${WINDOWS_STAGE})

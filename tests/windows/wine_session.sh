@@ -21,10 +21,22 @@ wine_prefix_copy() {
   # With its update stamp, Wine takes the copy as up to date and leaves it as it is.
   cp -a "$template"/*.reg "$template"/.update-timestamp "$template"/dosdevices "$WINEPREFIX/"
   cp -al "$template/drive_c" "$WINEPREFIX/drive_c"
+  wine_locale "${ZAHLOMAT_WINE_LANG:-de_DE.UTF-8}" || return 1
   export WINEDEBUG="${WINEDEBUG:--all,err+module}"
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   [ -n "${ZAHLOMAT_WINE_PATH:-}" ] && export WINEPATH="$ZAHLOMAT_WINE_PATH"
   return 0
+}
+
+# wine_locale LOCALE: Wine's Windows display language and user locale from
+# now on, taken from the Unix locale (made by scripts/setup.sh into the
+# cache): German unless a test asks for another.
+wine_locale() {
+  export LOCPATH="${ZAHLOMAT_LOCALES:-$HOME/.cache/zahlomat/locales}"
+  [ -d "$LOCPATH/$1" ] || { echo "the locale $1 is missing in $LOCPATH: run scripts/setup.sh windows" >&2; return 1; }
+  export LANG=$1
+  unset LC_ALL LC_MESSAGES LANGUAGE
+  if [ -n "${WINEPREFIX:-}" ]; then timeout 30 wineserver -k 2>/dev/null || true; fi
 }
 
 wine_prefix_remove() {
