@@ -9,7 +9,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TASK = re.compile(r"(\d+) ([+\-·:]) (\d+) =")
+TASK = re.compile(r"(\d+) ([+\-·:×÷]) (\d+) =")
 heard = []  # (description of the source, new name)
 
 
@@ -48,13 +48,14 @@ def last_heard(description, pattern):
     return None
 
 
-def last_task():
-    return last_heard("Aufgabe", TASK.pattern)
+def last_task(description="Aufgabe"):
+    return last_heard(description, TASK.pattern)
 
 
 def answer_of(task):
     a, op, b = TASK.fullmatch(task).groups()
-    return {"+": int(a) + int(b), "-": int(a) - int(b), "·": int(a) * int(b), ":": int(a) // int(b)}[op]
+    times, divided = int(a) * int(b), int(a) // int(b)
+    return {"+": int(a) + int(b), "-": int(a) - int(b), "·": times, "×": times, ":": divided, "÷": divided}[op]
 
 
 def game():

@@ -1,0 +1,118 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+"""A whole game in English, by keys, as a screen reader hears it: the tempo
+set to 10, a right answer, a wrong one, a time-out, the help's text, then
+right answers until no tile is left, the finale and "Quit game". Every
+announcement and every caption it meets must be the English one.
+  english_game.py"""
+import sys
+import subprocess
+
+import pyatspi
+
+from hearing import answer_of, game, heard, last_heard, last_task, pump_until, start_listening
+
+
+def fail(message):
+    print("FAIL (English game):", message)
+    print("heard:", heard[-12:])
+    sys.exit(1)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+def find(app, name, role=None):
+    return pyatspi.utils.findDescendant(
+        app, lambda o: o is not None and o.name == name and (role is None or o.getRole() == role), True)
+
+
+def showing(accessible):
+    return accessible is not None and accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+app = pump_until(game)
+if not app:
+    fail("the game is not on the accessibility bus")
+start_listening()
+
+for caption in ("New task", "Check", "Quit", "Help", "+ (addition)", "- (subtraction)", "× (multiplication)",
+                "÷ (division)", "Numbers up to...", "Speed:", "Right", "Tries"):
+    if not find(app, caption):
+        fail(f"no control says '{caption}'")
+help_text = find(app, "Help", pyatspi.ROLE_TEXT)
+if not help_text:
+    fail("no help text")
+text = help_text.queryText().getText(0, -1)
+for words in ('button "New task"', 'button "Check"', 'button "Help"', "+, -, × and ÷"):
+    if words not in text:
+        fail(f"the help does not say {words}")
+print("PASS: the settings and the help in English")
+
+keys(*["Tab"] * 7, *["Up"] * 9, *["shift+Tab"] * 7)  # the tempo stepped up to 10, back on "New task"
+rounds = 0
+
+
+def new_task(previous):
+    keys("Return")
+    task = pump_until(lambda: last_task("Task") != previous and last_task("Task"))
+    if not task:
+        fail("no task announced")
+    if not last_heard("Feedback", r'Type in the answer, then click "Check" or press Enter!'):
+        fail("no English prompt")
+    return task
+
+
+task = new_task(None)
+type_text(str(answer_of(task)))
+keys("Return")
+if not pump_until(lambda: last_heard("Feedback", r"Yes, that answer is right!")):
+    fail(f"no right verdict for {task}")
+if not pump_until(lambda: last_heard("Right answers", r"1")):
+    fail("no right answer counted")
+print(f"PASS: heard '{task}' and the right verdict")
+
+task = new_task(task)
+type_text("0")
+keys("Return")
+if not pump_until(lambda: last_heard("Feedback", r"No, sorry, that is wrong! Try again!")):
+    fail("no wrong verdict")
+if not pump_until(lambda: last_heard("Feedback", r"Too bad, time is up! Try again!"), 20):
+    fail("no time-out")
+print("PASS: heard the wrong verdict and the time-out")
+
+# Right answers until no tile is left: the end panel, then the finale.
+end = None
+type_text(str(answer_of(task)))
+keys("Return")
+def game_over():
+    return showing(find(app, "Congratulations! I give up! The game is over!"))
+
+
+for rounds in range(60):
+    if not pump_until(lambda: last_heard("Feedback", r"Yes, that answer is right!")):
+        fail(f"no right verdict for {task}")
+    end = pump_until(game_over, 0.3)  # the last tile uncovered
+    if end:
+        break
+    heard.clear()
+    keys("Return")
+    end = pump_until(game_over, 0.3)  # a new task with no tile left
+    if end:
+        break
+    task = pump_until(lambda: last_task("Task"))
+    if not task:
+        fail("no task announced")
+    type_text(str(answer_of(task)))
+    keys("Return")
+if not end:
+    fail("the game did not end")
+print(f"PASS: the end panel in English after {rounds + 1} more right answers")
+if not pump_until(lambda: showing(find(app, "Quit game", pyatspi.ROLE_PUSH_BUTTON)), 40):
+    fail("no 'Quit game' at the end of the finale")
+keys("Return")
+print("PASS: the finale ends on 'Quit game'")
