@@ -61,8 +61,9 @@ shortcut "Zahlomat – Eigene Fotos ….lnk"
 [ "${link[2]}" = "--choose-folder" ] || fail "arguments: ${link[2]}"
 (cd "$(host_path "${link[1]}")" && exec wine "${link[0]}" "${link[2]}") >"$work/app.log" 2>&1 &
 app=$!
-# Wine's folder dialog keeps its own title, "Select Folder".
-wait_window "^(Ordner mit Fotos wählen|Select Folder)$"
+# Wine's folder dialog keeps its own title, "Select Folder" in the display
+# language: "Ordner auswählen" on the German Windows the tests run.
+wait_window "^(Ordner mit Fotos wählen|Ordner auswählen|Select Folder)$"
 kill "$app"
 wait "$app" 2>/dev/null || true
 app=""
