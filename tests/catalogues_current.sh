@@ -11,7 +11,7 @@ cp "$source_dir"/i18n/zahlomat_*.ts "$work/"
 "$source_dir/scripts/update-translations.sh" "$work"/zahlomat_*.ts 2>/dev/null
 status=0
 for copy in "$work"/zahlomat_*.ts; do
-  if ! diff -u "$source_dir/i18n/$(basename "$copy")" "$copy"; then
+  if ! python3 "$(dirname "$0")/catalogues_current.py" "$source_dir/i18n/$(basename "$copy")" "$copy"; then
     echo "FAIL: $(basename "$copy") is not current: run scripts/update-translations.sh and translate what it adds"
     status=1
   fi
