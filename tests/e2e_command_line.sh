@@ -49,7 +49,10 @@ expect_refused() {  # EXPECTED-MESSAGE ARGS...: exit 1, the message on stderr, n
   grep -qF "$expected" "$work/err.log" || fail "$*: stderr was: $(cat "$work/err.log")"
   [ ! -s "$work/out.log" ] || fail "$*: printed on stdout: $(cat "$work/out.log")"
 }
-expect_refused "Der Ordner \"$work/nowhere\" lässt sich nicht öffnen: No such file or directory" "$work/nowhere"
+# The reason is the system's own text, in the system's language.
+expect_refused "Der Ordner \"$work/nowhere\" lässt sich nicht öffnen: " "$work/nowhere"
+grep -qE "öffnen: (No such file or directory|Datei oder Verzeichnis nicht gefunden)$" "$work/err.log" \
+  || fail "no reason given: $(cat "$work/err.log")"
 expect_refused "nur ein ORDNER" "$work/start" "$work/start"
 expect_refused "ist kein Ordner" "$work/start/quox.bmp"
 start_xvfb
