@@ -83,11 +83,13 @@ logotipos quox.bmp y quoxx.bmp. Sin CARPETA, es la carpeta actual.</translation>
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
+        <translatorcomment>Los libros de primaria de España escriben 6 × 4.</translatorcomment>
         <translation>×</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
+        <translatorcomment>Los libros de primaria de España escriben 24 : 6 (el ÷ es más propio de América Latina).</translatorcomment>
         <translation>:</translation>
     </message>
 </context>

@@ -83,11 +83,13 @@ les logos quox.bmp et quoxx.bmp. Sans DOSSIER, c’est le dossier courant.</tran
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
+        <translatorcomment>Les écoles primaires françaises écrivent 6 × 4.</translatorcomment>
         <translation>×</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
+        <translatorcomment>Les écoles primaires françaises écrivent la division en ligne 24 : 6 ; le ÷ est celui des calculatrices.</translatorcomment>
         <translation>:</translation>
     </message>
 </context>

@@ -83,11 +83,13 @@ quox.bmp i quoxx.bmp. Bez FOLDERU jest to bieżący folder.</translation>
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
+        <translatorcomment>W polskich szkołach podstawowych pisze się 6 · 4.</translatorcomment>
         <translation>·</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
+        <translatorcomment>W polskich szkołach podstawowych pisze się 24 : 6.</translatorcomment>
         <translation>:</translation>
     </message>
 </context>

@@ -83,11 +83,13 @@ ile quoxx.bmp logoları. KLASÖR verilmezse bu, içinde bulunulan klasördür.</
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
+        <translatorcomment>İlkokul ders kitapları (MEB) çarpmayı 6 × 4 diye yazar.</translatorcomment>
         <translation>×</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
+        <translatorcomment>İlkokul ders kitapları (MEB) bölmeyi 24 ÷ 6 diye yazar.</translatorcomment>
         <translation>÷</translation>
     </message>
 </context>

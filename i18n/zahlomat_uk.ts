@@ -83,11 +83,13 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
     <message>
         <source>·</source>
         <extracomment>The multiplication sign of the tasks, as this language&apos;s primary schools write it (German &quot;·&quot;, English &quot;×&quot;). The check box &quot;(Multiplikation)&quot; gets it at start.</extracomment>
+        <translatorcomment>Українські підручники для початкової школи пишуть 6 · 4.</translatorcomment>
         <translation>·</translation>
     </message>
     <message>
         <source>:</source>
         <extracomment>The division sign of the tasks, as this language&apos;s primary schools write it (German &quot;:&quot;, English &quot;÷&quot;). The check box &quot;: (Division)&quot; begins with it too.</extracomment>
+        <translatorcomment>Українські підручники для початкової школи пишуть 24 : 6.</translatorcomment>
         <translation>:</translation>
     </message>
 </context>
