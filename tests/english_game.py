@@ -54,7 +54,6 @@ for words in ('button "New task"', 'button "Check"', 'button "Help"', "+, -, × 
 print("PASS: the settings and the help in English")
 
 keys(*["Tab"] * 7, *["Up"] * 9, *["shift+Tab"] * 7)  # the tempo stepped up to 10, back on "New task"
-rounds = 0
 
 
 def new_task(previous):
@@ -67,11 +66,21 @@ def new_task(previous):
     return task
 
 
-task = new_task(None)
-type_text(str(answer_of(task)))
-keys("Return")
-if not pump_until(lambda: last_heard("Feedback", r"Yes, that answer is right!")):
+# At tempo 10 a busy machine may let the time run out while the answer is
+# typed; the task then stays, and the answer is typed again.
+def answer_right(task):
+    for _ in range(3):
+        heard.clear()
+        keys("ctrl+a")
+        type_text(str(answer_of(task)))
+        keys("Return")
+        if pump_until(lambda: last_heard("Feedback", r"Yes, that answer is right!"), 5):
+            return
     fail(f"no right verdict for {task}")
+
+
+task = new_task(None)
+answer_right(task)
 if not pump_until(lambda: last_heard("Right answers", r"1")):
     fail("no right answer counted")
 print(f"PASS: heard '{task}' and the right verdict")
@@ -85,17 +94,16 @@ if not pump_until(lambda: last_heard("Feedback", r"Too bad, time is up! Try agai
     fail("no time-out")
 print("PASS: heard the wrong verdict and the time-out")
 
+
 # Right answers until no tile is left: the end panel, then the finale.
-end = None
-type_text(str(answer_of(task)))
-keys("Return")
 def game_over():
     return showing(find(app, "Congratulations! I give up! The game is over!"))
 
 
+task_label = pyatspi.utils.findDescendant(app, lambda o: o is not None and o.description == "Task", True)
+end = None
+answer_right(task)
 for rounds in range(60):
-    if not pump_until(lambda: last_heard("Feedback", r"Yes, that answer is right!")):
-        fail(f"no right verdict for {task}")
     end = pump_until(game_over, 0.3)  # the last tile uncovered
     if end:
         break
@@ -104,11 +112,12 @@ for rounds in range(60):
     end = pump_until(game_over, 0.3)  # a new task with no tile left
     if end:
         break
-    task = pump_until(lambda: last_task("Task"))
-    if not task:
-        fail("no task announced")
-    type_text(str(answer_of(task)))
-    keys("Return")
+    # The prompt is announced with every task; the task itself only when its
+    # text differs from the one before.
+    if not pump_until(lambda: last_heard("Feedback", r'Type in the answer, then click "Check" or press Enter!')):
+        fail("no new task")
+    task = last_task("Task") or task_label.name
+    answer_right(task)
 if not end:
     fail("the game did not end")
 print(f"PASS: the end panel in English after {rounds + 1} more right answers")
