@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+#include "ui/ScreenPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <qpa/qplatformscreen.h>
+#include <private/qhighdpiscaling_p.h>
+
+#include "ui/FrameMargins.h"
+
+namespace ui {
+
+namespace {
+
+// Qt's scale on a screen is its global factor (QT_SCALE_FACTOR) times the
+// screen's own; a screen factor set here replaces the platform's.
+void setScale(QScreen* screen, double factor)
+{
+    const double global = QHighDpiScaling::scaleAndOrigin(static_cast<const QScreen*>(nullptr)).factor;
+    QHighDpiScaling::setScreenFactor(screen, factor / global);
+}
+
+} // namespace
+
+ScreenFit fitToScreen(QSize layout, QPoint layoutPosition)
+{
+    for (QScreen* other : QGuiApplication::screens()) {
+        if (other->devicePixelRatio() < 1.0)
+            setScale(other, 1.0);
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QPlatformScreen* native = screen->handle();
+    const ScreenReport report{native->geometry(), native->availableGeometry(), screen->devicePixelRatio(),
+                              frameMarginsOn(screen)};
+    const ScreenFit fit = fitWindow(report, layout, layoutPosition);
+    if (fit.factor != report.systemFactor)
+        setScale(screen, fit.factor);
+    return fit;
+}
+
+void showFitted(QWidget& window, const ScreenFit& fit)
+{
+    if (fit.fullScreen) {
+        window.showFullScreen();
+        return;
+    }
+    window.move(fit.position);
+    window.show();
+}
+
+} // namespace ui
