@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 #include <qpa/qplatformscreen.h>
 #include <private/qhighdpiscaling_p.h>
@@ -14,10 +15,14 @@ namespace ui {
 namespace {
 
 // Qt's scale on a screen is its global factor (QT_SCALE_FACTOR) times the
-// screen's own; a screen factor set here replaces the platform's.
+// screen's own; a screen factor set here replaces the platform's. Qt heeds
+// set screen factors only once one of them was other than 1, so a factor of
+// 1 is set after another one.
 void setScale(QScreen* screen, double factor)
 {
     const double global = QHighDpiScaling::scaleAndOrigin(static_cast<const QScreen*>(nullptr)).factor;
+    if (factor / global == 1.0)
+        QHighDpiScaling::setScreenFactor(screen, 2.0);
     QHighDpiScaling::setScreenFactor(screen, factor / global);
 }
 
@@ -43,6 +48,13 @@ ScreenFit fitToScreen(QSize layout, QPoint layoutPosition)
 
 void showFitted(QWidget& window, const ScreenFit& fit)
 {
+    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), &window);
+    QObject::connect(fullScreenKey, &QShortcut::activated, &window, [&window] {
+        if (window.isFullScreen())
+            window.showNormal();
+        else
+            window.showFullScreen();
+    });
     if (fit.fullScreen) {
         window.showFullScreen();
         return;

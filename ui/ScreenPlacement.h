@@ -17,7 +17,8 @@ namespace ui {
 // screen's factor stays below 1.0.
 ScreenFit fitToScreen(QSize layout, QPoint layoutPosition);
 
-// Shows the window where the rule put it, or full screen.
+// Shows the window where the rule put it, or full screen; F11 leaves and
+// enters full screen.
 void showFitted(QWidget& window, const ScreenFit& fit);
 
 } // namespace ui
