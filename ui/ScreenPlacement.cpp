@@ -2,6 +2,7 @@
 #include "ui/ScreenPlacement.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -13,6 +14,10 @@
 namespace ui {
 
 namespace {
+
+// What the screen reported and what the rule chose, for a look from outside:
+// QT_LOGGING_RULES=zahlomat.screen.debug=true
+Q_LOGGING_CATEGORY(screenLog, "zahlomat.screen", QtWarningMsg)
 
 // Qt's scale on a screen is its global factor (QT_SCALE_FACTOR) times the
 // screen's own; a screen factor set here replaces the platform's. Qt heeds
@@ -41,6 +46,10 @@ ScreenFit fitToScreen(QSize layout, QPoint layoutPosition)
     const ScreenReport report{native->geometry(), native->availableGeometry(), screen->devicePixelRatio(),
                               frameMarginsOn(screen)};
     const ScreenFit fit = fitWindow(report, layout, layoutPosition);
+    const FrameMargins m = report.marginsAt(fit.factor);
+    qCDebug(screenLog) << "screen" << report.screen << "work area" << report.workArea << "system factor"
+                       << report.systemFactor << "frame" << m.left << m.top << m.right << m.bottom << "factor"
+                       << fit.factor << (fit.fullScreen ? "full screen" : "window") << fit.frame;
     if (fit.factor != report.systemFactor)
         setScale(screen, fit.factor);
     return fit;
