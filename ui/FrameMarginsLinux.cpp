@@ -2,8 +2,8 @@
 // On X11 the window manager says what frame it will give a window before the
 // window is mapped: a client asks with _NET_REQUEST_FRAME_EXTENTS on a window
 // of its own and reads _NET_FRAME_EXTENTS back. Without a window manager
-// there is no frame. On Wayland the program draws its own decoration, whose
-// size Qt knows once the window's surface exists.
+// there is no frame. On Wayland no frame is known before the window shows
+// (the compositor or Qt draws it), and none is counted.
 #include "ui/FrameMargins.h"
 
 #include <QGuiApplication>
