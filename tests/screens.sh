@@ -77,12 +77,14 @@ expect_in_colours() {
 }
 
 # screen_case NAME SCREEN DPI PANEL FACTOR MODE [VAR=VALUE...] [ARG...]: the
-# program started on that desktop is whole at that factor and mode.
+# program started on that desktop is whole at that factor and mode, its
+# tiles meet without a gap, and it plays.
 screen_case() {
   case_name=$1
   desktop "$2" "$3" "$4"
   start_app "$demo" "${@:7}"
   expect_whole "$5" "$6"
+  expect_scaled_layout
   expect_in_colours
   echo "PASS: $case_name"
 }
