@@ -97,7 +97,8 @@ FrameMargins askWindowManager(xcb_connection_t* c, xcb_window_t root)
 std::function<FrameMargins(double)> frameMarginsOn(QScreen*)
 {
     FrameMargins margins;
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection()) {
         xcb_connection_t* c = x11->connection();
         margins = askWindowManager(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
     }

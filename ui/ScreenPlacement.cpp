@@ -19,16 +19,24 @@ namespace {
 // QT_LOGGING_RULES=zahlomat.screen.debug=true
 Q_LOGGING_CATEGORY(screenLog, "zahlomat.screen", QtWarningMsg)
 
-// Qt's scale on a screen is its global factor (QT_SCALE_FACTOR) times the
-// screen's own; a screen factor set here replaces the platform's. Qt heeds
-// set screen factors only once one of them was other than 1, so a factor of
-// 1 is set after another one.
+// Qt's scale on a screen is the platform's own device pixel ratio (Wayland's
+// buffer scale) times the global factor (QT_SCALE_FACTOR) times the screen's
+// factor; a screen factor set here replaces the one from the screen's dpi.
+// Qt heeds set screen factors only once one of them was other than 1, so a
+// factor of 1 is set after another one.
 void setScale(QScreen* screen, double factor)
 {
     const double global = QHighDpiScaling::scaleAndOrigin(static_cast<const QScreen*>(nullptr)).factor;
-    if (factor / global == 1.0)
+    const double screenFactor = factor / (global * screen->handle()->devicePixelRatio());
+    if (screenFactor == 1.0)
         QHighDpiScaling::setScreenFactor(screen, 2.0);
-    QHighDpiScaling::setScreenFactor(screen, factor / global);
+    QHighDpiScaling::setScreenFactor(screen, screenFactor);
+}
+
+// A rectangle of the platform's coordinates in device pixels.
+QRect inDevicePixels(const QRect& platform, double ratio)
+{
+    return {(platform.topLeft() * ratio), (platform.size() * ratio)};
 }
 
 } // namespace
@@ -43,7 +51,9 @@ ScreenFit fitToScreen(QSize layout, QPoint layoutPosition)
     if (!screen)
         return {};
     const QPlatformScreen* native = screen->handle();
-    const ScreenReport report{native->geometry(), native->availableGeometry(), screen->devicePixelRatio(),
+    const double ratio = native->devicePixelRatio();
+    const ScreenReport report{inDevicePixels(native->geometry(), ratio),
+                              inDevicePixels(native->availableGeometry(), ratio), screen->devicePixelRatio(),
                               frameMarginsOn(screen)};
     const ScreenFit fit = fitWindow(report, layout, layoutPosition);
     const FrameMargins m = report.marginsAt(fit.factor);
