@@ -4,7 +4,7 @@
 # printed with its goal.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
-build=$(realpath "${1:-build}")
+build=$(realpath "$1")
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/tests/xsession.sh"
 start_xvfb
