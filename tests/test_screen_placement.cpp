@@ -4,6 +4,7 @@
 // beside a projector that the user scaled to 75 %: the window's screen gets
 // the chosen factor, and no screen keeps a factor below 1.0.
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,8 +40,11 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    // The platform's options are separated by colons: the file is named
+    // without a drive letter, from the folder it lies in.
     QTemporaryDir folder;
-    QFile config(folder.filePath(QStringLiteral("screens.json")));
+    QDir::setCurrent(folder.path());
+    QFile config(QStringLiteral("screens.json"));
     if (!config.open(QIODevice::WriteOnly))
         return 1;
     config.write(R"({"windowFrameMargins": false, "screens": [
@@ -48,7 +52,7 @@ int main(int argc, char** argv)
         {"name": "projector", "x": 1600, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96}
     ]})");
     config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qunsetenv("QT_FONT_DPI"); // the laptop's own dpi sets its scale
     qputenv("QT_SCREEN_SCALE_FACTORS", "projector=0.75"); // a user's own scale for the projector
     QApplication app(argc, argv);

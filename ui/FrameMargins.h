@@ -10,9 +10,10 @@ class QScreen;
 
 namespace ui {
 
-// The frame's margins on that screen as a function of the layout's factor:
-// a window manager's frame keeps its size, a Windows frame scales with the
-// screen's dpi.
+// The frame's margins on that screen as a function of the layout's factor.
+// A window manager's frame and a Windows frame follow the screen's own
+// scale whatever the layout's; a frame the program draws itself would
+// scale with the layout.
 std::function<FrameMargins(double factor)> frameMarginsOn(QScreen* screen);
 
 } // namespace ui

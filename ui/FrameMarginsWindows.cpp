@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// On Windows the frame of an overlapped window follows the dpi it is drawn
-// at: AdjustWindowRectExForDpi gives it for the dpi that a factor stands for.
+// On Windows the frame of an overlapped window follows the screen's dpi:
+// AdjustWindowRectExForDpi gives it. Another platform plugin (offscreen)
+// draws no frame.
 #include "ui/FrameMargins.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <qpa/qplatformscreen.h>
 #include <windows.h>
 
 #include <cmath>
 
 namespace ui {
 
-std::function<FrameMargins(double)> frameMarginsOn(QScreen*)
+std::function<FrameMargins(double)> frameMarginsOn(QScreen* screen)
 {
-    return [](double factor) {
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return [](double) { return FrameMargins{}; };
+    // The monitor's own dpi, as Qt's Windows platform read it.
+    const auto dpi = static_cast<UINT>(std::lround(screen->handle()->logicalDpi().first));
+    return [dpi](double) {
         RECT frame{0, 0, 0, 0};
-        const auto dpi = static_cast<UINT>(std::lround(96 * factor));
         if (!AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi))
             return FrameMargins{};
         return FrameMargins{static_cast<int>(-frame.left), static_cast<int>(-frame.top), static_cast<int>(frame.right),
