@@ -5,8 +5,8 @@
 # resolution, the tiles meet the picture panel without a gap, and the game
 # plays. Under openbox with a taskbar that reserves the bottom of the
 # screen, 48 pixels times the scale (Wine takes the work area from the window
-# manager; its frame is 4 pixels a side and 27 on top at 96 dpi, 32 at 120,
-# 38 at 144), the window is whole at the factor of the rule.
+# manager; its frame is 4 pixels a side and 23 on top at 96 dpi, 28 at 120,
+# 5 and 33 at 144), the window is whole at the factor of the rule.
 #   e2e_windows_hidpi.sh ZAHLOMAT.EXE XGRAB XDOCK DEMO_FOLDER
 set -euo pipefail
 exe=$(realpath "$1") xgrab=$(realpath "$2") xdock=$(realpath "$3") demo=$(realpath "$4")
