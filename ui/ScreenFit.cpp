@@ -73,10 +73,10 @@ ScreenFit fitWindow(const ScreenReport& screen, QSize layout, QPoint layoutPosit
     }
     fit.factor = *chosen;
     const QSize frame = framed(scaledClient(layout, fit.factor), screen.marginsAt(fit.factor));
-    const QPoint wanted = origin + QPoint(static_cast<int>(std::lround(layoutPosition.x() * fit.factor)),
-                                                       static_cast<int>(std::lround(layoutPosition.y() * fit.factor)));
-    const int x = intoRange(wanted.x(), frame.width(), area.left(), area.left() + area.width());
-    const int y = intoRange(wanted.y(), frame.height(), area.top(), area.top() + area.height());
+    const int x = intoRange(placed(layoutPosition.x(), origin.x(), fit.factor), frame.width(), area.left(),
+                            area.left() + area.width());
+    const int y = intoRange(placed(layoutPosition.y(), origin.y(), fit.factor), frame.height(), area.top(),
+                            area.top() + area.height());
     const int lx = toLogical(x, origin.x(), fit.factor, area.left(), area.left() + area.width(), frame.width());
     const int ly = toLogical(y, origin.y(), fit.factor, area.top(), area.top() + area.height(), frame.height());
     fit.position = origin + QPoint(lx, ly);
