@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: LicenseRef-Zahlomat
-# Two commands for a newcomer: "make run" and "make test". Every build is
-# configured through a preset of CMakePresets.json, and scripts/setup.sh
-# installs what each needs.
+# Two commands for a newcomer: "make run" and "make test". Every variant is
+# a workflow of CMakePresets.json, which names its build folder; the targets
+# here install what it needs (scripts/setup.sh) and run it.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 WERROR ?= OFF
 export ZAHLOMAT_WERROR := $(WERROR)
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
 
 .PHONY: setup build run test install deb bench fuzz check-sanitize clean windows test-windows bench-windows \
         test-clang test-debian13
@@ -15,73 +17,64 @@ setup:
 
 build: setup
 	@cmake --preset dev >/dev/null
-	@cmake --build build -j $(JOBS)
+	@cmake --build --preset dev
 
 run: build
-	cd build/demo && ../zahlomat
+	@cmake --build --preset dev --target run
 
-test: build
-	cd build && ctest --output-on-failure -j $(JOBS)
+test: setup
+	@cmake --workflow --preset dev
 
 # The menu entry points at the demo folder under PREFIX; DESTDIR stages it.
-install: build
-	cmake --install build --prefix $(PREFIX)
+install: setup
+	@cmake --preset dev -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build --preset dev --target install
 
 # The Debian package, built without the test stack, with Debian's hardening
-# flags (CMake takes CXXFLAGS and LDFLAGS as its first flags), in build-deb/.
+# flags (CMake takes CXXFLAGS and LDFLAGS as its first flags).
 deb: setup
 	@./scripts/setup.sh deb
 	@CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  LDFLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" \
-	  cmake --preset deb >/dev/null
-	@cmake --build build-deb -j $(JOBS)
-	cd build-deb && cpack -G DEB
-	@ls build-deb/*.deb
+	  cmake --workflow --preset deb
 
 bench: build
-	./bench/run.sh build
+	@cmake --build --preset dev --target bench
 
-fuzz:
-	./fuzz/run.sh $(or $(SECONDS),120)
+# The fuzz target with Clang, AddressSanitizer and UBSan, for SECONDS (120).
+fuzz: setup
+	@./scripts/setup.sh fuzz
+	@cmake --workflow --preset fuzz >/dev/null
+	@FUZZ_SECONDS=$(or $(SECONDS),120) cmake --build --preset fuzz --target fuzz-run
 
 # The whole suite built with AddressSanitizer and UBSan; any finding fails it.
 check-sanitize: setup
-	@cmake --preset sanitize >/dev/null
-	@cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	@cmake --workflow --preset sanitize
 
 # The whole suite built with Clang.
 test-clang: setup
 	@./scripts/setup.sh clang
-	@cmake --preset clang >/dev/null
-	@cmake --build build-clang -j $(JOBS)
-	cd build-clang && ctest --output-on-failure -j $(JOBS)
+	@cmake --workflow --preset clang
 
 # The whole Linux suite in a Debian 13 chroot, made once into the cache (root).
 test-debian13:
 	@./scripts/setup.sh debian13
 	./tests/debian13/run.sh
 
-# The Windows installer and portable zip in build-windows/, cross-built
-# with mingw-w64 against the Qt, libjpeg-turbo and libexif that
-# windows/build-deps.sh builds once into the cache. The demo folder and the
-# icons come from the native build.
+# The Windows installer and portable zip, cross-built with mingw-w64 against
+# the Qt, libjpeg-turbo and libexif that windows/build-deps.sh builds once
+# into the cache. The demo folder and the icons come from the native build.
 windows: build
 	@./scripts/setup.sh windows
-	@ZAHLOMAT_WINDOWS_DEPS=$$(./windows/build-deps.sh) cmake --preset windows >/dev/null
-	@cmake --build build-windows -j $(JOBS)
-	@cd build-windows && cpack >/dev/null
-	@ls build-windows/Zahlomat-*-win64.exe build-windows/Zahlomat-*-win64.zip
+	@ZAHLOMAT_WINDOWS_DEPS=$$(./windows/build-deps.sh) cmake --workflow --preset windows
 
 # The suite on the Windows build, under Wine: the unit tests offscreen, the
 # real program on Xvfb, the installer in a fresh prefix.
 test-windows: windows
-	cd build-windows && ctest --output-on-failure -j $(JOBS)
+	@ctest --preset windows
 
 bench-windows: windows
-	./bench/windows.sh build-windows
+	@cmake --build --preset windows --target bench-windows
 
 clean:
-	rm -rf build build-release build-deb build-fuzz build-sanitize build-clang build-windows
+	git clean -fdX

@@ -8,6 +8,7 @@
 #include "ui/Application.h"
 #include "runtime/ProcessStart.h"
 #include "ui/FontWarmUp.h"
+#include "ui/ScreenPlacement.h"
 
 int main(int argc, char** argv)
 {
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("zahlomat"));  // the app id a Wayland compositor sees
     if (const auto exitCode = commandline::enterFolder(application.arguments()))
         return *exitCode;
+    const ui::ScreenFit fit = ui::fitToScreen(TZahlomatF::layoutSize, TZahlomatF::layoutPosition);
     TZahlomatF ZahlomatF;
-    ZahlomatF.show();
+    ui::showFitted(ZahlomatF, fit);
     return application.exec();
 }

@@ -86,10 +86,10 @@ void TZahlomatF::buildLayout()
 {
     setObjectName(QStringLiteral("ZahlomatF"));
     setWindowTitle(QStringLiteral("Zahlomat"));
-    move(19, 15);
+    move(layoutPosition);
     // The client area is set, not the outer size: the layout fills 979 x 675
     // exactly, and the window manager adds its own frame and title bar.
-    resize(979, 675);
+    resize(layoutSize);
     ui::setColor(this, clNavy);
     ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
 

@@ -44,6 +44,10 @@ public:
     explicit TZahlomatF(Services services = {});
     ~TZahlomatF() override;
 
+    // The window's place and client area in layout pixels, before any scale.
+    static constexpr QPoint layoutPosition{19, 15};
+    static constexpr QSize layoutSize{979, 675};
+
     ui::Panel* ArbeitsP = nullptr;
     ui::Label* PlusL = nullptr;
     ui::Label* ErfolgeL = nullptr;

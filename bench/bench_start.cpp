@@ -5,16 +5,21 @@
 // before took as reference), median of interleaved rounds. For the game it also reads the peak resident memory
 // (VmHWM) once the window is painted.
 //   bench_start ZAHLOMAT BARE_WINDOW SMALL_FOLDER BIG_FOLDER PROGRESSIVE_FOLDER
+// With --scales, the game at 100 % against the game at 150 %, on a screen
+// where both fit (1920 x 1080):
+//   bench_start --scales ZAHLOMAT FOLDER
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -22,9 +27,17 @@
 
 namespace {
 
-// The window stands at (19, 15); these are screen pixels inside it.
-const QPoint tilePixel(19 + 7 + 1 + 10, 15 + 6 + 1 + 10); // the top-left tile: blue
-const QPoint panelPixel(19 + 240, 15 + 440);              // the orange settings panel
+// The window stands at (19, 15); these are layout pixels inside it.
+const QPoint windowAt(19, 15);
+const QSize windowSize(979, 675);
+const QPoint tilePixel(7 + 1 + 10, 6 + 1 + 10); // the top-left tile: blue
+const QPoint panelPixel(240, 440);             // the orange settings panel
+
+// A layout point in screen pixels for a window scaled by that factor.
+QPoint onScreen(QPoint layout, double scale)
+{
+    return (windowAt + layout) * scale;
+}
 
 QColor pixelAt(QPoint p)
 {
@@ -47,6 +60,8 @@ struct Variant {
     std::vector<double> ms;
     long peakKb = 0;
     QImage reference = {};
+    double scale = 1.0;
+    QStringList environment = {};
 };
 
 long peakResidentKb(qint64 pid)
@@ -78,9 +93,10 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 }
 
 // The window's whole client area on the screen.
-QImage windowShown()
+QImage windowShown(double scale)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0, 19, 15, 979, 675).toImage();
+    const QRect area(windowAt * scale, windowSize * scale);
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
 }
 
 void prepare(QProcess& process, const Variant& v)
@@ -90,6 +106,10 @@ void prepare(QProcess& process, const Variant& v)
     process.setArguments(v.arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : v.environment)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    process.setProcessEnvironment(environment);
 }
 
 // Ends the run and waits until the screen is black again.
@@ -97,7 +117,7 @@ bool end(QProcess& process)
 {
     process.kill();
     process.waitForFinished();
-    return waitUntil([&] { return pixelAt(panelPixel) == QColor(Qt::black); }, 5000);
+    return waitUntil([&] { return pixelAt(onScreen(panelPixel, 1.0)) == QColor(Qt::black); }, 5000);
 }
 
 // The first frame as it settles, from a run that is not timed.
@@ -108,7 +128,7 @@ bool takeReference(Variant& v)
     process.start();
     const bool shown = waitUntil([&] { return allShown(v.painted); }, 10000);
     QThread::msleep(1500);
-    v.reference = windowShown();
+    v.reference = windowShown(v.scale);
     return end(process) && shown;
 }
 
@@ -120,7 +140,7 @@ bool runOnce(Variant& v)
     clock.start();
     process.start();
     // Painted: the whole window shows the reference first frame, pixel for pixel.
-    if (!waitUntil([&] { return allShown(v.painted) && windowShown() == v.reference; }, 10000)) {
+    if (!waitUntil([&] { return allShown(v.painted) && windowShown(v.scale) == v.reference; }, 10000)) {
         std::fprintf(stderr, "%s: the window never showed its first frame within 10 s\n", v.name);
         return false;
     }
@@ -132,19 +152,58 @@ bool runOnce(Variant& v)
     return end(process);
 }
 
+std::vector<Probe> gameProbes(double scale)
+{
+    return {{onScreen(tilePixel, scale), QColor(0, 0, 255)}, {onScreen(panelPixel, scale), QColor(255, 128, 0)}};
+}
+
+// Every variant's reference frame, then interleaved timed rounds.
+bool measure(std::vector<Variant>& variants, int rounds)
+{
+    for (Variant& v : variants)
+        if (!takeReference(v))
+            return false;
+    for (int r = 0; r < rounds; ++r)
+        for (Variant& v : variants)
+            if (!runOnce(v))
+                return false;
+    return true;
+}
+
+int scales(const QString& game, const QString& folder)
+{
+    std::vector<Variant> variants = {
+        {"game at 100 %", game, {}, folder, gameProbes(1.0), false, 0, {}},
+        {"game at 150 %", game, {}, folder, gameProbes(1.5), false, 0, {}},
+    };
+    variants[1].scale = 1.5;
+    variants[1].environment = {QStringLiteral("QT_SCREEN_SCALE_FACTORS=1.5")};
+    const int rounds = 11;
+    if (!measure(variants, rounds))
+        return 1;
+    const double at100 = median(variants[0].ms);
+    const double at150 = median(variants[1].ms);
+    std::printf("start until the window is painted on 1920 x 1080 (median of %d, interleaved):\n", rounds);
+    std::printf("  %-24s %7.1f ms\n", variants[0].name, at100);
+    std::printf("  %-24s %7.1f ms   ratio to 100 %% %.2f\n", variants[1].name, at150, at150 / at100);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--scales")
+        return scales(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 6) {
         std::fprintf(stderr, "usage: bench_start ZAHLOMAT BARE_WINDOW SMALL BIG PROGRESSIVE\n");
         return 2;
     }
     const QString game = QString::fromLocal8Bit(argv[1]);
-    const std::vector<Probe> gamePainted = {{tilePixel, QColor(0, 0, 255)}, {panelPixel, QColor(255, 128, 0)}};
+    const std::vector<Probe> gamePainted = gameProbes(1.0);
     const QString bare = QString::fromLocal8Bit(argv[2]);
-    const std::vector<Probe> barePainted = {{panelPixel, QColor(0, 0, 128)}};
+    const std::vector<Probe> barePainted = {{onScreen(panelPixel, 1.0), QColor(0, 0, 128)}};
     std::vector<Variant> variants = {
         {"bare Qt window", bare, {}, QString::fromLocal8Bit(argv[3]), barePainted, false, 0, {}},
         {"bare window, one label",
@@ -175,14 +234,9 @@ int main(int argc, char** argv)
         {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 0, {}},
         {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, 0, {}},
     };
-    for (Variant& v : variants)
-        if (!takeReference(v))
-            return 1;
     const int rounds = 11;
-    for (int r = 0; r < rounds; ++r)
-        for (Variant& v : variants)
-            if (!runOnce(v))
-                return 1;
+    if (!measure(variants, rounds))
+        return 1;
 
     enum Row { Bare, OneLabel, Text, TextFontsAhead, Small, Baseline, Progressive };
     const double bareMs = median(variants[Bare].ms);

@@ -4,7 +4,7 @@
 # printed with its goal.
 #   bench/run.sh BUILD_DIR
 set -euo pipefail
-build=$(realpath "${1:-build}")
+build=$(realpath "$1")
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/tests/xsession.sh"
 start_xvfb
@@ -33,3 +33,8 @@ QT_QPA_PLATFORM=xcb "$build/bench/bench_uncover" "$work/small-logos" "$work/prog
 echo "== the clock under the real event loop in real windows (Xvfb, about 3 minutes)"
 mkdir "$work/empty"
 (cd "$work/empty" && QT_QPA_PLATFORM=xcb "$build/bench/bench_clock" 2>/dev/null)
+
+echo "== start-up at 150 % against 100 % (Xvfb 1920 x 1080)"
+stop_all
+start_xvfb 1920x1080x24
+QT_QPA_PLATFORM=xcb "$build/bench/bench_start" --scales "$build/zahlomat" "$work/small"

@@ -7,7 +7,7 @@
 # the game.
 #   bench/windows.sh WINDOWS_BUILD_DIR
 set -euo pipefail
-build=$(realpath "${1:-build-windows}")
+build=$(realpath "$1")
 top=$(cd "$(dirname "$0")/.." && pwd)
 xgrab=$(realpath "$(sed -n 's/^ZAHLOMAT_HOST_BUILD:PATH=//p' "$build/CMakeCache.txt")/tests/xgrab")
 source "$top/tests/windows/wine_xsession.sh"

@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-Zahlomat
-# Builds the fuzz target with clang, AddressSanitizer and UBSan, seeds it
-# with small valid files and runs it for a bounded time.
-#   fuzz/run.sh SECONDS
+# Seeds the fuzz target of a fuzz build with small valid files and runs it
+# for a bounded time (FUZZ_SECONDS, 120 unless set); "make fuzz" builds it.
+#   fuzz/run.sh FUZZ_BUILD_DIR
 set -euo pipefail
-seconds=${1:-120}
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=$top/build-fuzz
-"$top/scripts/setup.sh" build fuzz
-(cd "$top" && cmake --preset fuzz >/dev/null)
-cmake --build "$build" -j "$(nproc)" --target fuzz_photo demo_generator >/dev/null
+seconds=${FUZZ_SECONDS:-120}
+build=$(realpath "$1")
 corpus=$build/fuzz-corpus
 mkdir -p "$corpus"
 cp "$build"/demo/*.bmp "$corpus"/ 2>/dev/null || true

@@ -335,6 +335,46 @@ private slots:
         QVERIFY(!f->isVisible());
     }
 
+    // Once "Programmende" shows, nothing can change any more: no tick is
+    // planned and the timer never wakes the program, however the game ended.
+    void programSleepsOnceTheFinaleIsOver_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("new task with no tile left") << QStringLiteral("new task");
+        QTest::newRow("right answer with no tile to uncover") << QStringLiteral("right answer");
+        QTest::newRow("a second end during the finale") << QStringLiteral("twice");
+    }
+    void programSleepsOnceTheFinaleIsOver()
+    {
+        QFETCH(QString, ending);
+        GameWindow f;
+        f.enter();
+        if (ending == QLatin1String("right answer")) {
+            for (int i = 0; i < board::tileCount; ++i)
+                f->uncoverTile(i);
+            f.answer(QString::number(f->game.Ergebnis));
+        } else {
+            f.answer(QString::number(f->game.Ergebnis));
+            for (int i = 0; i < board::tileCount; ++i)
+                f->uncoverTile(i);
+            f.enter(); // "neue Aufgabe" finds no tile left
+        }
+        QVERIFY(!f->SchlussP->isHidden());
+        if (ending == QLatin1String("twice")) {
+            f.ticks(300);
+            f->SpielEnde();
+        }
+        f.ticks(2500);
+        QVERIFY(!f->Ende2B->isHidden());
+        QVERIFY(!f->Timer1->armedFor());
+        int wakeUps = 0;
+        connect(f->Timer1, &ui::DeadlineTimer::timeout, this, [&wakeUps] { ++wakeUps; });
+        f.clock.advance(std::chrono::hours(1));
+        QTest::qWait(100);
+        QCOMPARE(wakeUps, 0);
+        QVERIFY(!f->Timer1->armedFor());
+    }
+
     void endeStaysUsableDuringTheFirstSteps()
     {
         GameWindow f;

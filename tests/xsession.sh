@@ -2,8 +2,9 @@
 # Helpers for the tests that drive the real program in a real X server.
 # Sourced; the caller sets $zahlomat and $xgrab. Sourcing makes $work, a
 # temporary folder that goes at exit together with whatever was started.
-# Coordinates are the window's own, in layout pixels; $scale multiplies them
-# into screen pixels when the program runs with QT_SCALE_FACTOR.
+# Coordinates are the window's own, in layout pixels; $scale (a whole number
+# or a number of sixteenths such as 1.4375) multiplies them into screen
+# pixels when the program runs scaled.
 scale=${scale:-1}
 case_name=${case_name:-}
 work=$(mktemp -d)
@@ -90,16 +91,38 @@ start_app() {
   (cd "$folder" && exec env "${vars[@]}" "$zahlomat" "${args[@]}") >"$work/app.log" 2>&1 &
   app=$!
   wait_window '^Zahlomat$'
-  eval "$(xdotool getwindowgeometry --shell "$found_window")"
+  window_geometry "$found_window"
   wait_pixel 3 3 "0 0 128" "the navy window"
 }
 
-pixel() { "$xgrab" $((X + $1 * scale)) $((Y + $2 * scale)); }
+# window_geometry WINDOW: sets X, Y, WIDTH and HEIGHT to the client area on
+# the screen, where a window manager's frame is around it too.
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+  WIDTH=$(awk '$1 == "Width:" { print $2 }' <<<"$info")
+  HEIGHT=$(awk '$1 == "Height:" { print $2 }' <<<"$info")
+}
+
+# at V: a layout coordinate in screen pixels at $scale, rounded as Qt rounds.
+at() {
+  local sixteenths
+  sixteenths=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 16 + 0.5 }')
+  echo $((($1 * sixteenths + 8) / 16))
+}
+
+# area N: a number of layout pixels as screen pixels at $scale.
+area() { awk -v s="$scale" -v n="$1" 'BEGIN { printf "%d", n * s * s }'; }
+
+pixel() { "$xgrab" $((X + $(at "$1"))) $((Y + $(at "$2"))); }
 
 # count X Y W H "R G B": pixels of exactly that colour in the rectangle.
 count() {
-  local rgb=($5)
-  "$xgrab" $((X + $1 * scale)) $((Y + $2 * scale)) $(($3 * scale)) $(($4 * scale)) "${rgb[@]}"
+  local rgb=($5) left top
+  left=$(at "$1") top=$(at "$2")
+  "$xgrab" $((X + left)) $((Y + top)) $(($(at $(($1 + $3))) - left)) $(($(at $(($2 + $4))) - top)) "${rgb[@]}"
 }
 
 # wait_pixel X Y "R G B" WHAT: waits up to 10 s for the pixel to show the colour.
@@ -149,23 +172,23 @@ expect_exit() {
 # resolution, with edges finer than a scaled pixel.
 expect_scaled_layout() {
   wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
-  wait_count "${tile0[@]}" "$blue" $((10000 * scale * scale)) "tile 0 covers the photo in blue"
+  wait_count "${tile0[@]}" "$blue" $(area 10000) "tile 0 covers the photo in blue"
   local btnface blocks
   btnface=$(pixel 226 176)                      # the success counter's background, left of its digit
   [ "$btnface" != "$navy" ] && [ "$btnface" != "$blue" ] || fail "no button face at the counter ($btnface)"
   expect_none 8 7 966 130 "$btnface" "the top rows of tiles leave no gap"
   expect_none 8 7 198 664 "$btnface" "the left column of tiles leaves no gap"
-  blocks=$("$xgrab" sharp $((X + 295 * scale)) $((Y + 148 * scale)) $((369 * scale)) $((73 * scale)))
+  blocks=$("$xgrab" sharp $((X + $(at 295))) $((Y + $(at 148))) $(at 369) $(at 73))
   [ "$blocks" -gt 200 ] || fail "the title is not drawn at the screen's resolution ($blocks fine blocks)"
 }
 
 # Enter on "neue Aufgabe" starts a task, and "0", wrong for every task, is judged.
 answer_a_task_wrong() {
   keys Return
-  wait_count "${task[@]}" "$yellow" $((200 * scale * scale)) "the task in yellow"
+  wait_count "${task[@]}" "$yellow" $(area 200) "the task in yellow"
   xdotool type --delay 40 0
   keys Return
-  wait_count "${verdict[@]}" "$red" $((100 * scale * scale)) "the wrong verdict in red"
+  wait_count "${verdict[@]}" "$red" $(area 100) "the wrong verdict in red"
 }
 
 # From the answer field two Tabs on to "Ende" (past whichever of "neue Aufgabe"

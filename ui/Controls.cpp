@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <cmath>
 
 #include "ui/Accessibility.h"
 #include "ui/Look.h"
@@ -340,6 +341,11 @@ void Image::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    // Doubled or shown as it is, a photo keeps its pixels; at any other scale
+    // it is resampled smoothly rather than with uneven pixel rows.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), picture_);
 }
 

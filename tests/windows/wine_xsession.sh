@@ -21,5 +21,5 @@ start_wine_app() {
   local folder=$1
   shift
   start_app "$folder" "$@"
-  xdotool mousemove $((X + 3 * scale)) $((Y + 3 * scale)) click 1
+  xdotool mousemove $((X + $(at 3))) $((Y + $(at 3))) click 1
 }

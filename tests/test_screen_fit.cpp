@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+// The window's factor, mode and place on the screens children's laptops,
+// school PCs and projectors have: the work area less a bottom panel of 32
+// (Linux) or 48 (Windows) pixels times the screen's scale; the frames that
+// openbox and Wine report at each scale, and that of Windows 10 at the
+// screen's dpi (8 pixels a side and a 23 pixel caption at 96 dpi, scaled).
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "ui/ScreenFit.h"
+
+namespace {
+
+ui::FrameMargins openbox(double) { return {1, 20, 1, 5}; }
+
+} // namespace
+
+Q_DECLARE_METATYPE(ui::FrameMargins)
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fitsTheWorkArea_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("systemFactor");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<ui::FrameMargins>("margins");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("position");
+        const auto row = [](const char* name, QSize screen, double systemFactor, int panel, ui::FrameMargins margins,
+                            double factor, bool fullScreen, QRect frame, QPoint position) {
+            QTest::newRow(name) << screen << systemFactor << panel << margins << factor << fullScreen << frame
+                                << position;
+        };
+        row("Linux 1920 x 1080 at 150 %", {1920, 1080}, 1.5, 48, {1, 26, 1, 5}, 1.4375, false, {27, 22, 1409, 1001}, {19, 15});
+        row("Linux 1920 x 1080 at 175 %", {1920, 1080}, 1.75, 56, {1, 28, 1, 5}, 1.4375, false, {27, 20, 1409, 1003}, {19, 14});
+        row("Linux 1366 x 768 at 125 %", {1366, 768}, 1.25, 40, {1, 22, 1, 5}, 1.0, false, {19, 15, 981, 702}, {19, 15});
+        row("Linux 1280 x 720 at 100 %", {1280, 720}, 1.0, 32, {1, 20, 1, 5}, 1.0, true, {0, 0, 1280, 720}, {0, 0});
+        row("Linux 2256 x 1504 at 200 %", {2256, 1504}, 2.0, 64, {1, 32, 1, 5}, 2.0, false, {38, 30, 1960, 1387}, {19, 15});
+        row("Linux 1366 x 768 at 100 %", {1366, 768}, 1.0, 32, {1, 20, 1, 5}, 1.0, false, {19, 15, 981, 700}, {19, 15});
+        row("Linux 1280 x 800 at 100 %", {1280, 800}, 1.0, 32, {1, 20, 1, 5}, 1.0, false, {19, 15, 981, 700}, {19, 15});
+        row("Linux 1920 x 1080 at 100 %", {1920, 1080}, 1.0, 32, {1, 20, 1, 5}, 1.0, false, {19, 15, 981, 700}, {19, 15});
+        row("Linux 1920 x 1080 at 125 %", {1920, 1080}, 1.25, 40, {1, 22, 1, 5}, 1.25, false, {24, 19, 1226, 871}, {19, 15});
+        row("Linux 2560 x 1440 at 150 %", {2560, 1440}, 1.5, 48, {1, 26, 1, 5}, 1.5, false, {29, 23, 1471, 1044}, {19, 15});
+        row("Linux 2560 x 1440 at 175 %", {2560, 1440}, 1.75, 56, {1, 28, 1, 5}, 1.75, false, {33, 26, 1715, 1214}, {19, 15});
+        row("Linux 3840 x 2160 at 200 %", {3840, 2160}, 2.0, 64, {1, 32, 1, 5}, 2.0, false, {38, 30, 1960, 1387}, {19, 15});
+        row("Linux 3840 x 2160 at 250 %", {3840, 2160}, 2.5, 80, {1, 38, 1, 5}, 2.5, false, {48, 38, 2450, 1731}, {19, 15});
+        row("Linux 1600 x 900 at 125 %", {1600, 900}, 1.25, 40, {1, 22, 1, 5}, 1.1875, false, {23, 18, 1165, 829}, {19, 15});
+        row("Linux 1024 x 768 at 100 %", {1024, 768}, 1.0, 32, {1, 20, 1, 5}, 1.0, false, {19, 15, 981, 700}, {19, 15});
+        row("Wine 1920 x 1080 at 150 %", {1920, 1080}, 1.5, 72, {5, 33, 5, 5}, 1.4375, false, {27, 0, 1417, 1008}, {19, 0});
+        row("Wine 1920 x 1080 at 175 %", {1920, 1080}, 1.75, 84, {5, 38, 5, 5}, 1.375, false, {26, 21, 1356, 971}, {19, 15});
+        row("Wine 1366 x 768 at 125 %", {1366, 768}, 1.25, 60, {4, 28, 4, 4}, 1.0, false, {19, 1, 987, 707}, {19, 1});
+        row("Wine 1280 x 720 at 100 %", {1280, 720}, 1.0, 48, {4, 23, 4, 4}, 1.0, true, {0, 0, 1280, 720}, {0, 0});
+        row("Wine 2256 x 1504 at 200 %", {2256, 1504}, 2.0, 96, {5, 42, 5, 5}, 2.0, false, {38, 10, 1968, 1397}, {19, 5});
+        row("Wine 1366 x 768 at 100 %", {1366, 768}, 1.0, 48, {4, 23, 4, 4}, 1.0, false, {19, 15, 987, 702}, {19, 15});
+        row("Wine 1280 x 800 at 100 %", {1280, 800}, 1.0, 48, {4, 23, 4, 4}, 1.0, false, {19, 15, 987, 702}, {19, 15});
+        row("Wine 1920 x 1080 at 100 %", {1920, 1080}, 1.0, 48, {4, 23, 4, 4}, 1.0, false, {19, 15, 987, 702}, {19, 15});
+        row("Wine 1920 x 1080 at 125 %", {1920, 1080}, 1.25, 60, {4, 28, 4, 4}, 1.25, false, {24, 19, 1232, 876}, {19, 15});
+        row("Wine 2560 x 1440 at 150 %", {2560, 1440}, 1.5, 72, {5, 33, 5, 5}, 1.5, false, {29, 23, 1479, 1051}, {19, 15});
+        row("Wine 2560 x 1440 at 175 %", {2560, 1440}, 1.75, 84, {5, 38, 5, 5}, 1.75, false, {33, 26, 1723, 1224}, {19, 15});
+        row("Wine 3840 x 2160 at 200 %", {3840, 2160}, 2.0, 96, {5, 42, 5, 5}, 2.0, false, {38, 30, 1968, 1397}, {19, 15});
+        row("Wine 3840 x 2160 at 250 %", {3840, 2160}, 2.5, 120, {6, 52, 6, 6}, 2.5, false, {48, 38, 2460, 1746}, {19, 15});
+        row("Wine 1600 x 900 at 125 %", {1600, 900}, 1.25, 60, {4, 28, 4, 4}, 1.1875, false, {23, 6, 1171, 834}, {19, 5});
+        row("Wine 1024 x 768 at 100 %", {1024, 768}, 1.0, 48, {4, 23, 4, 4}, 1.0, false, {19, 15, 987, 702}, {19, 15});
+        row("Windows 10 1920 x 1080 at 150 %", {1920, 1080}, 1.5, 72, {12, 47, 12, 12}, 1.375, false, {26, 21, 1370, 987}, {19, 15});
+        row("Windows 10 1920 x 1080 at 175 %", {1920, 1080}, 1.75, 84, {14, 54, 14, 14}, 1.375, false, {26, 0, 1374, 996}, {19, 0});
+        row("Windows 10 1366 x 768 at 125 %", {1366, 768}, 1.25, 60, {10, 39, 10, 10}, 1.0, true, {0, 0, 1366, 768}, {0, 0});
+        row("Windows 10 1280 x 720 at 100 %", {1280, 720}, 1.0, 48, {8, 31, 8, 8}, 1.0, true, {0, 0, 1280, 720}, {0, 0});
+        row("Windows 10 2256 x 1504 at 200 %", {2256, 1504}, 2.0, 96, {16, 62, 16, 16}, 1.9375, false, {37, 21, 1929, 1386}, {19, 11});
+        row("Windows 10 1366 x 768 at 100 %", {1366, 768}, 1.0, 48, {8, 31, 8, 8}, 1.0, false, {19, 6, 995, 714}, {19, 6});
+        row("Windows 10 1280 x 800 at 100 %", {1280, 800}, 1.0, 48, {8, 31, 8, 8}, 1.0, false, {19, 15, 995, 714}, {19, 15});
+        row("Windows 10 1920 x 1080 at 100 %", {1920, 1080}, 1.0, 48, {8, 31, 8, 8}, 1.0, false, {19, 15, 995, 714}, {19, 15});
+        row("Windows 10 1920 x 1080 at 125 %", {1920, 1080}, 1.25, 60, {10, 39, 10, 10}, 1.25, false, {24, 19, 1244, 893}, {19, 15});
+        row("Windows 10 2560 x 1440 at 150 %", {2560, 1440}, 1.5, 72, {12, 47, 12, 12}, 1.5, false, {29, 23, 1493, 1072}, {19, 15});
+        row("Windows 10 2560 x 1440 at 175 %", {2560, 1440}, 1.75, 84, {14, 54, 14, 14}, 1.75, false, {33, 26, 1741, 1249}, {19, 15});
+        row("Windows 10 3840 x 2160 at 200 %", {3840, 2160}, 2.0, 96, {16, 62, 16, 16}, 2.0, false, {38, 30, 1990, 1428}, {19, 15});
+        row("Windows 10 3840 x 2160 at 250 %", {3840, 2160}, 2.5, 120, {20, 78, 20, 20}, 2.5, false, {48, 38, 2488, 1786}, {19, 15});
+        row("Windows 10 1600 x 900 at 125 %", {1600, 900}, 1.25, 60, {10, 39, 10, 10}, 1.125, false, {21, 17, 1121, 808}, {19, 15});
+        row("Windows 10 1024 x 768 at 100 %", {1024, 768}, 1.0, 48, {8, 31, 8, 8}, 1.0, false, {19, 6, 995, 714}, {19, 6});
+
+        // A scale below 1.0 breaks the layout: the window keeps 1.0.
+        row("Linux 1920 x 1080 at 80 %", {1920, 1080}, 0.8, 26, {1, 20, 1, 5}, 1.0, false, {19, 15, 981, 700}, {19, 15});
+        // A scale between sixteenths steps down to the sixteenth below it.
+        row("Linux 1600 x 900 at 130 %", {1600, 900}, 1.3, 42, {1, 22, 1, 5}, 1.1875, false, {23, 18, 1165, 829}, {19, 15});
+    }
+
+    void fitsTheWorkArea()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, systemFactor);
+        QFETCH(int, panel);
+        QFETCH(ui::FrameMargins, margins);
+        const QRect whole(QPoint(0, 0), screen);
+        const ui::ScreenReport report{whole, whole.adjusted(0, 0, 0, -panel), systemFactor,
+                                      [margins](double) { return margins; }};
+        const ui::ScreenFit fit = ui::fitWindow(report, {979, 675}, {19, 15});
+        QTEST(fit.factor, "factor");
+        QTEST(fit.fullScreen, "fullScreen");
+        QTEST(fit.frame, "frame");
+        QTEST(fit.position, "position");
+    }
+
+    // A second screen to the right of the first, with its panel at the top:
+    // the frame moves down under the panel, and the position stays on that
+    // screen.
+    void keepsToTheScreenItOpensOn()
+    {
+        const ui::ScreenReport report{{1920, 0, 1366, 768}, {1920, 32, 1366, 736}, 1.0, openbox};
+        const ui::ScreenFit fit = ui::fitWindow(report, {979, 675}, {19, 15});
+        QCOMPARE(fit.factor, 1.0);
+        QCOMPARE(fit.frame, QRect(1939, 32, 981, 700));
+        QCOMPARE(fit.position, QPoint(1939, 32));
+    }
+
+    // Where the frame scales with the factor (a decoration the program draws
+    // itself), each step down is tried with its own frame: 40 pixels at 1.25
+    // leave 1.1875 as the largest that fits 900 - 40, moved up to its bottom.
+    void triesEachFactorWithItsOwnFrame()
+    {
+        const auto drawnFrame = [](double f) {
+            const int side = static_cast<int>(std::lround(4 * f));
+            return ui::FrameMargins{side, static_cast<int>(std::lround(32 * f)), side, side};
+        };
+        const ui::ScreenReport report{{0, 0, 1600, 900}, {0, 0, 1600, 860}, 1.25, drawnFrame};
+        const ui::ScreenFit fit = ui::fitWindow(report, {979, 675}, {19, 15});
+        QCOMPARE(fit.factor, 1.1875);
+        QCOMPARE(fit.frame, QRect(23, 15, 1173, 845));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScreenFitTest)
+#include "test_screen_fit.moc"

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+#pragma once
+// The frame the window system puts around a top-level window, asked before
+// the window shows. One file per system answers it.
+#include <functional>
+
+#include "ui/ScreenFit.h"
+
+class QScreen;
+
+namespace ui {
+
+// The frame's margins on that screen as a function of the layout's factor.
+// A window manager's frame and a Windows frame follow the screen's own
+// scale whatever the layout's; a frame the program draws itself would
+// scale with the layout.
+std::function<FrameMargins(double factor)> frameMarginsOn(QScreen* screen);
+
+} // namespace ui
