@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// Zahlomat: an arithmetic trainer for children, in the child's language. It reads its photos,
-// titles and logos from the current folder, or from the one given on the
-// command line or chosen in a dialog.
+// Zahlomat: an arithmetic trainer for children, in the child's language. It
+// reads its photos, titles and logos from the current folder, or from the one
+// given on the command line or chosen in a dialog.
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/TZahlomatF.h"
