@@ -21,7 +21,7 @@ const QString language = QStringLiteral("language");
 void describe(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
-    //: The description in --help: lines of at most 79 characters. FOLDER is the argument's
+    //: The description in --help: lines of at most 79 characters. ORDNER is the argument's
     //: name as translated on its own.
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",

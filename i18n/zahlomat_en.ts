@@ -7,7 +7,7 @@
         <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
         <translation>Zahlomat: an arithmetic trainer for children. Every right answer uncovers a piece of a photo
 from the folder the game plays in: its *.jpg photos, their *.txt titles and the logos
 quox.bmp and quoxx.bmp. Without FOLDER that is the current folder.</translation>

@@ -7,7 +7,7 @@
         <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
         <translation>Zahlomat: un entrenador de cálculo para niños. Cada respuesta correcta descubre un trozo
 de una foto de la carpeta en la que se juega: sus fotos *.jpg, sus títulos *.txt y los
 logotipos quox.bmp y quoxx.bmp. Sin CARPETA, es la carpeta actual.</translation>

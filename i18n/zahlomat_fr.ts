@@ -7,7 +7,7 @@
         <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
         <translation>Zahlomat&#xa0;: un entraîneur de calcul pour les enfants. Chaque bonne réponse découvre un
 morceau d’une photo du dossier où le jeu se joue&#xa0;: ses photos *.jpg, leurs titres *.txt et
 les logos quox.bmp et quoxx.bmp. Sans DOSSIER, c’est le dossier courant.</translation>

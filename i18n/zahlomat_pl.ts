@@ -7,7 +7,7 @@
         <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
         <translation>Zahlomat: trener rachunków dla dzieci. Każda dobra odpowiedź odkrywa kawałek zdjęcia
 z folderu, w którym toczy się gra: jego zdjęć *.jpg, ich tytułów *.txt oraz logo
 quox.bmp i quoxx.bmp. Bez FOLDERU jest to bieżący folder.</translation>

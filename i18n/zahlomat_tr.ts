@@ -7,7 +7,7 @@
         <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
 aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
 Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. FOLDER is the argument&apos;s name as translated on its own.</extracomment>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
         <translation>Zahlomat: çocuklar için bir hesap alıştırması. Her doğru cevap, oyunun oynandığı klasördeki
 bir fotoğrafın bir parçasını açar: klasörün *.jpg fotoğrafları, *.txt başlıkları ve quox.bmp
 ile quoxx.bmp logoları. KLASÖR verilmezse bu, içinde bulunulan klasördür.</translation>
