@@ -19,22 +19,11 @@ wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
 expect_exit
 echo "PASS: $case_name"
 
-# caption_inside NAME X Y W H: the settings panel's yellow caption drawn in
-# the rectangle (window coordinates), and none of it in the rectangle's last
-# two columns, where a caption cut off by its control would end.
-caption_inside() {
-  wait_count "$2" "$3" "$4" "$5" "$yellow" 30 "$language: the caption of $1"
-  expect_none $(($2 + $4 - 2)) "$3" 2 "$5" "$yellow" "$language: the caption of $1 reaches its right edge"
-}
 case_name="the first frame in every other language"
 for language in fr es tr pl uk; do
   start_app "$work/fotos" --language "$language"
   wait_pixel "${settings_pixel[@]}" "255 128 0" "$language: the orange settings panel"
-  caption_inside ZahlbereichsL 247 260 209 24
-  caption_inside TempoL 251 372 77 33
-  for row in 0 1 2 3; do
-    caption_inside "RechenartCB$((row + 1))" 495 $((296 + 32 * row)) 185 25
-  done
+  settings_captions_inside "$language"
   keys Tab Return                           # from "neue Aufgabe" on to "Ende"
   expect_exit
 done

@@ -197,3 +197,18 @@ end_by_keys() {
   keys Tab Tab Return
   expect_exit
 }
+
+# settings_captions_inside WHAT: on the first frame, the yellow captions of
+# ZahlbereichsL, TempoL and the four kinds drawn inside their rectangles,
+# and none of them in a rectangle's last two columns, where a caption cut
+# off by its control would end.
+settings_captions_inside() {
+  local rectangles=("ZahlbereichsL 247 260 209 24" "TempoL 251 372 77 33" "RechenartCB1 495 296 185 25"
+                    "RechenartCB2 495 328 185 25" "RechenartCB3 495 360 185 25" "RechenartCB4 495 392 185 25")
+  local r name x y w h
+  for r in "${rectangles[@]}"; do
+    read -r name x y w h <<<"$r"
+    wait_count "$x" "$y" "$w" "$h" "$yellow" 30 "$1: the caption of $name"
+    expect_none $((x + w - 2)) "$y" 2 "$h" "$yellow" "$1: the caption of $name reaches its right edge"
+  done
+}
