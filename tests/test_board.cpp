@@ -26,13 +26,6 @@ board::ShownTiles boardAtCreation()
     return shown;
 }
 
-// Every byte of a literal, the zero bytes of UTF-16 included.
-template <std::size_t N>
-QByteArray bytes(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-
 board::ShownTiles withHidden(board::ShownTiles shown, const QList<int>& hidden)
 {
     for (const int nr : hidden)
