@@ -1,0 +1,6 @@
+  LangString LicenceHeading ${LANG_GERMAN} "Lizenz: es gilt die deutsche Fassung"
+  LangString LicenceSubheading ${LANG_GERMAN} "Die deutsche Fassung steht vorn, die englische Übersetzung folgt ihr."
+  LangString StartZahlomat ${LANG_GERMAN} "Zahlomat starten"
+  LangString DesktopShortcut ${LANG_GERMAN} "Verknüpfung auf dem Desktop anlegen"
+  LangString RemovedAll ${LANG_GERMAN} "Zahlomat wurde von diesem Computer entfernt."
+  LangString KeptPhotos ${LANG_GERMAN} "Zahlomat wurde von diesem Computer entfernt.\r\n\r\nFotos und andere Dateien, die Sie selbst in den Programmordner gelegt haben, sind dort geblieben:\r\n$INSTDIR"
