@@ -1,6 +1,10 @@
 ;--------------------------------
 ; Zahlomat's own steps
 
+; The Start-menu shortcuts' names the installer recorded, in its language.
+Var OWN_PHOTOS_LINK
+Var UNINSTALL_LINK
+
 ; The modern interface appends a blank to every page's title.
 Function TitleWithoutBlank
   SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
@@ -24,7 +28,7 @@ FunctionEnd
 
 Function CreateDesktopShortcut
   SetOutPath "$INSTDIR"
-  CreateShortCut "$DESKTOP\Zahlomat.lnk" "$INSTDIR\zahlomat.exe"
+  CreateShortCut "$DESKTOP\Zahlomat.lnk" "$INSTDIR\zahlomat.exe" "--language $(LanguageCode)"
 FunctionEnd
 
 ; What the uninstaller's last page says: whether the program's folder is
