@@ -45,6 +45,9 @@ window_orange() {
 case_name="the welcome page"
 (exec timeout 240 wine "$installer") >"$work/installer.log" 2>&1 &
 app=$!
+# The language dialog comes first, on Windows' display language.
+wait_control Zahlomat $'^ComboBox\t\tDeutsch$'
+press Zahlomat OK
 wait_control "$setup" "^Static.*Willkommen zur Installation"
 # The side picture's orange strip and uncovered tile (the page scales it a
 # little); NSIS's own has none.
@@ -103,6 +106,7 @@ app=""
 mapfile -t link < <(/usr/bin/python3 "$here/shell_link.py" "$desktop_link")
 [ "${link[0]}" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "the desktop shortcut's target: ${link[0]}"
 [ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "the desktop shortcut's working folder: ${link[1]}"
+[ "${link[2]}" = "--language de" ] || fail "the desktop shortcut's arguments: ${link[2]}"
 echo "PASS: $case_name"
 
 case_name="the uninstall entry's values have the types Windows reads"
