@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "board/Photos.h"
 
+#include "board/TitleText.h"
 #include "runtime/Files.h"
-#include "runtime/Windows1252.h"
 
 namespace board {
 
@@ -16,8 +16,8 @@ QByteArray TitelDateiName(const QByteArray& Name)
 
 QString readTitle(const QByteArray& titleFile)
 {
-    const auto line = runtime::readFirstLine(titleFile);
-    return line ? runtime::fromWindows1252(*line) : QString();
+    const auto start = runtime::readFileStart(titleFile, holdsFirstLineEnd);
+    return start ? titleText(*start) : QString();
 }
 
 } // namespace board

@@ -18,7 +18,8 @@ struct FotoEintrag {
 // without ".JPG" anywhere, the whole name upper-cased, then ".txt".
 QByteArray TitelDateiName(const QByteArray& Name);
 
-// The title as shown: the first line of the title file, read as Windows-1252.
+// The title as shown: the first line of the title file (board/TitleText.h),
+// empty when the file cannot be read.
 QString readTitle(const QByteArray& titleFile);
 
 } // namespace board

@@ -55,34 +55,28 @@ std::optional<QByteArray> DirectorySearch::next()
     return std::nullopt;
 }
 
-std::optional<QByteArray> readFirstLine(const QByteArray& name)
+std::optional<QByteArray> readFileStart(const QByteArray& name, EnoughRead enough)
 {
     const int fd = openRegularFile(name);
     if (fd < 0)
         return std::nullopt;
-    QByteArray line;
+    QByteArray bytes;
     char buffer[4096];
-    bool ended = false;
     bool failed = false;
-    while (!ended) {
+    for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0) {
+        if (got < 0)
             failed = true;
+        if (got <= 0)
             break;
-        }
-        if (got == 0)
+        const qsizetype from = bytes.size();
+        bytes.append(buffer, got);
+        if (enough(bytes, from))
             break;
-        for (ssize_t i = 0; i < got && !ended; ++i) {
-            const char byte = buffer[i];
-            if (byte == '\n' || byte == 26)
-                ended = true;
-            else if (byte != '\r')
-                line.append(byte);
-        }
     }
     if (close(fd) != 0 || failed)
         return std::nullopt;
-    return line;
+    return bytes;
 }
 
 } // namespace runtime

@@ -4,6 +4,7 @@
 // (on Windows its UTF-16 names in UTF-8), always relative to the current
 // folder.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -51,10 +52,12 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> identityOf(int fd);
 
-// The first line of a text file: every byte up to the first line feed, a
-// byte 26 or the end of the file; carriage returns are dropped wherever they
-// stand. Nothing when the file cannot be opened or read.
-std::optional<QByteArray> readFirstLine(const QByteArray& name);
+// The start of a file, read piece by piece until `enough(bytes, from)`
+// holds or the file ends, so that a long file is not read whole; `from` is
+// where the piece just read begins in `bytes`. Nothing when the file cannot
+// be opened or read.
+using EnoughRead = bool (*)(QByteArrayView bytes, qsizetype from);
+std::optional<QByteArray> readFileStart(const QByteArray& name, EnoughRead enough);
 
 // A file name as text for a message, and a path typed by the user as the
 // bytes the file services take.

@@ -78,9 +78,83 @@ private slots:
                                                     "cke\x93 \x80")
                                       << QString::fromUtf8("„Brücke“ €");
         QTest::newRow("300 bytes") << QByteArray(300, 'x') << QString(300, u'x');
-        QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBFT") << QString::fromUtf8("ï»¿T");
+        QTest::newRow("UTF-8 byte-order mark dropped") << QByteArray("\xEF\xBB\xBFT") << "T";
     }
     void titleIsTheFirstLine()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, title);
+        TempFolder folder;
+        folder.file("bild.txt", contents);
+        QCOMPARE(board::readTitle("bild.txt"), title);
+    }
+
+    // Each file as an editor writes it, in bytes; each title as the finale shows it.
+    void titleFilesInEveryEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Windows-1252 umlauts, LF") << QByteArray("K\xF6ln an der Br\xFC"
+                                                                "cke\nZweite")
+                                                  << QStringLiteral("Köln an der Brücke");
+        QTest::newRow("Windows-1252 umlauts, CR LF") << QByteArray("Stra\xDF"
+                                                                   "e\r\nZweite")
+                                                     << QStringLiteral("Straße");
+        QTest::newRow("ASCII, LF") << QByteArray("Rhein\nZweite") << QStringLiteral("Rhein");
+        QTest::newRow("ASCII, CR LF") << QByteArray("Rhein\r\nZweite") << QStringLiteral("Rhein");
+        QTest::newRow("UTF-8, LF") << QByteArray("K\xC3\xB6ln\nZweite") << QStringLiteral("Köln");
+        QTest::newRow("UTF-8, CR LF") << QByteArray("K\xC3\xB6ln\r\nZweite") << QStringLiteral("Köln");
+        QTest::newRow("UTF-8 with mark, LF") << QByteArray("\xEF\xBB\xBFK\xC3\xB6ln\nZweite") << QStringLiteral("Köln");
+        QTest::newRow("UTF-8 with mark, CR LF")
+            << QByteArray("\xEF\xBB\xBFK\xC3\xB6ln\r\nZweite") << QStringLiteral("Köln");
+        QTest::newRow("UTF-8 with mark, ASCII") << QByteArray("\xEF\xBB\xBFRhein") << QStringLiteral("Rhein");
+        QTest::newRow("UTF-8 with two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFT") << QStringLiteral("\uFEFFT");
+        QTest::newRow("Polish UTF-8") << QByteArray("\xC5\x81\xC3\xB3"
+                                                    "d\xC5\xBA, Gda\xC5\x84sk\n")
+                                      << QStringLiteral("Łódź, Gdańsk");
+        QTest::newRow("Ukrainian UTF-8") << QByteArray("\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2\r\n")
+                                         << QStringLiteral("Київ");
+        QTest::newRow("UTF-16 LE, LF") << bytes("\xFF\xFEK\0\xF6\0l\0n\0\n\0Z\0") << QStringLiteral("Köln");
+        QTest::newRow("UTF-16 LE, CR LF") << bytes("\xFF\xFEK\0\xF6\0l\0n\0\r\0\n\0Z\0") << QStringLiteral("Köln");
+        QTest::newRow("UTF-16 BE, LF") << bytes("\xFE\xFF\0K\0\xF6\0l\0n\0\n\0Z") << QStringLiteral("Köln");
+        QTest::newRow("UTF-16 BE, CR LF") << bytes("\xFE\xFF\0K\0\xF6\0l\0n\0\r\0\n\0Z") << QStringLiteral("Köln");
+        // К is 1A 04 and Ċ is 0A 01: bytes 26 and 10 that end no line.
+        QTest::newRow("Ukrainian UTF-16 LE")
+            << bytes("\xFF\xFE\x1A\x04\x38\x04\x57\x04\x32\x04\n\0") << QStringLiteral("Київ");
+        QTest::newRow("UTF-16 LE, byte 10 inside a character") << bytes("\xFF\xFE\x0A\x01"
+                                                                        "A\0")
+                                                               << QStringLiteral("ĊA");
+        QTest::newRow("UTF-16 BE, character 26 ends") << bytes("\xFE\xFF\0A\0\x1A\0B") << QStringLiteral("A");
+        QTest::newRow("UTF-16 LE, surrogate pair") << bytes("\xFF\xFE\x3D\xD8\x00\xDE") << QStringLiteral("\U0001F600");
+        QTest::newRow("UTF-16 LE, CR inside") << bytes("\xFF\xFE"
+                                                       "A\0\r\0B\0")
+                                              << QStringLiteral("AB");
+        QTest::newRow("Ã© reads as UTF-8") << QByteArray("\xC3\xA9") << QStringLiteral("é");
+        QTest::newRow("not UTF-8 as a whole: Windows-1252") << QByteArray("Gr\xFC\xC3\xA9") << QStringLiteral("GrüÃ©");
+        QTest::newRow("invalid UTF-8 after the mark")
+            << QByteArray("\xEF\xBB\xBFK\xC3 ln") << QStringLiteral("K\uFFFD ln");
+        QTest::newRow("cut-off UTF-8 after the mark") << QByteArray("\xEF\xBB\xBF"
+                                                                    "ab\xE2\x82\nc")
+                                                      << QStringLiteral("ab\uFFFD\uFFFD");
+        QTest::newRow("UTF-16 lone surrogate") << bytes("\xFF\xFE"
+                                                        "A\0\x00\xD8"
+                                                        "B\0")
+                                               << QStringLiteral("A\uFFFDB");
+        QTest::newRow("cut-off UTF-16") << bytes("\xFF\xFE"
+                                                 "A\0B")
+                                        << QStringLiteral("A\uFFFD");
+        QTest::newRow("UTF-16 cut off after a high surrogate") << bytes("\xFF\xFE"
+                                                                        "A\0\x3D\xD8")
+                                                               << QStringLiteral("A\uFFFD");
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << QString();
+        QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << QString();
+        QByteArray longLine("\xFF\xFE");
+        for (int i = 0; i < 3000; ++i)
+            longLine += bytes("x\0");
+        QTest::newRow("UTF-16 line beyond the first piece read") << longLine + bytes("\n\0y\0") << QString(3000, u'x');
+    }
+    void titleFilesInEveryEncoding()
     {
         QFETCH(QByteArray, contents);
         QFETCH(QString, title);

@@ -204,8 +204,9 @@ private slots:
         QCOMPARE(runtime::openRegularFile("ferien.jpg"), -1);
         QCOMPARE(runtime::openRegularFile("pipe.jpg"), -1); // would block a plain open for good
         QCOMPARE(runtime::openRegularFile("fehlt.jpg"), -1);
-        QVERIFY(!runtime::readFirstLine("pipe.jpg"));
-        QVERIFY(!runtime::readFirstLine("ferien.jpg"));
+        const auto readAll = [](QByteArrayView, qsizetype) { return false; };
+        QVERIFY(!runtime::readFileStart("pipe.jpg", readAll));
+        QVERIFY(!runtime::readFileStart("ferien.jpg", readAll));
     }
 };
 

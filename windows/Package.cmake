@@ -31,7 +31,17 @@ set(CPACK_PACKAGE_VENDOR "${ZAHLOMAT_COMPANY}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME Zahlomat-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The licence page opens on the German text, the one that holds; the
+# English translation follows it.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX MATCH "^[^\n]*\n([^\n]*)\n\n(English\n.*)\n\n(Deutsch\n.*)\n\n([^\n]*)\n([^\n]*)\n$" licence_parts "${licence}")
+if(NOT licence_parts)
+  message(FATAL_ERROR "LICENSE is no longer: title, copyright, English, Deutsch, the English and the German last word")
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/installer/LICENSE.txt
+     "Zahlomat-Lizenz (LicenseRef-Zahlomat)\n${CMAKE_MATCH_1}\n\n${CMAKE_MATCH_3}\n\n${CMAKE_MATCH_5}\n\n\n"
+     "${CMAKE_MATCH_2}\n\n${CMAKE_MATCH_4}\n")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/installer/LICENSE.txt)
 # No version in the folder, the Start menu or the uninstall key: a newer
 # installer replaces an older one, after running its uninstaller.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zahlomat)
@@ -43,35 +53,85 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MUI_ICON ${ZAHLOMAT_ASSETS}/icons/zahlomat.ico)
 set(CPACK_NSIS_MUI_UNIICON ${ZAHLOMAT_ASSETS}/icons/zahlomat.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME zahlomat.exe)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${ZAHLOMAT_ASSETS}/icons/installer-side.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${ZAHLOMAT_ASSETS}/icons/installer-side.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${ZAHLOMAT_ASSETS}/icons/installer-header.bmp)
 # Debian's makensis makes a 32-bit installer by default, which installs
 # nothing under 64-bit Windows; the script and the licence are UTF-8.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
+# The footer names the program (CPack's own BrandingText adds a trim option
+# that Debian's makensis refuses).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh\nBrandingText \"Zahlomat ${PROJECT_VERSION}\"")
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")  # one argument: CPack would prefix a lone "UTF8"
-# Both shortcuts start in the program's folder, the demo photos.
+# Both shortcuts start in the program's folder, the demo photos, and in the
+# language the installer spoke; their names in that language are recorded
+# for the uninstaller, which may speak another one.
 set(shortcut_folder "$SMPROGRAMS\\$STARTMENU_FOLDER")
+set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zahlomat")
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "
   SetOutPath \"$INSTDIR\"
-  CreateShortCut \"${shortcut_folder}\\Zahlomat.lnk\" \"$INSTDIR\\zahlomat.exe\"
-  CreateShortCut \"${shortcut_folder}\\Zahlomat – Eigene Fotos ….lnk\" \"$INSTDIR\\zahlomat.exe\" \"--choose-folder\"")
+  CreateShortCut \"${shortcut_folder}\\Zahlomat.lnk\" \"$INSTDIR\\zahlomat.exe\" \"--language $(LanguageCode)\"
+  CreateShortCut \"${shortcut_folder}\\$(OwnPhotosShortcut).lnk\" \"$INSTDIR\\zahlomat.exe\" \"--language $(LanguageCode) --choose-folder\"
+  WriteRegStr SHCTX \"${uninstall_key}\" \"OwnPhotosShortcut\" \"$(OwnPhotosShortcut).lnk\"
+  WriteRegStr SHCTX \"${uninstall_key}\" \"UninstallShortcut\" \"$(UninstallShortcut).lnk\"")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  ReadRegStr $OWN_PHOTOS_LINK SHCTX \"${uninstall_key}\" \"OwnPhotosShortcut\"
+  ReadRegStr $UNINSTALL_LINK SHCTX \"${uninstall_key}\" \"UninstallShortcut\"")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "
   Delete \"$SMPROGRAMS\\$MUI_TEMP\\Zahlomat.lnk\"
-  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Zahlomat – Eigene Fotos ….lnk\"")
+  StrCmp $OWN_PHOTOS_LINK \"\" +2
+    Delete \"$SMPROGRAMS\\$MUI_TEMP\\$OWN_PHOTOS_LINK\"
+  Delete \"$DESKTOP\\Zahlomat.lnk\"")
 # The size Windows' list of programs shows, in KiB.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
   IntFmt $0 \"0x%08X\" $0
-  WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zahlomat\" \"EstimatedSize\" \"$0\"")
+  WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" \"$0\"
+  WriteRegStr HKLM \"${uninstall_key}\" \"Installer Language\" $LANGUAGE")
 
-# CMake's own installer script, in German only, its uninstall shortcut too.
+# CMake's own installer script in seven languages, German first and the
+# default: Windows' display language preselects one in the language dialog.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
 string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*" "" template "${template}")
-string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n" "  !insertmacro MUI_UNPAGE_INSTFILES\n  !insertmacro MUI_LANGUAGE \"German\"\n"
+set(languages)
+foreach(language German English French Spanish Turkish Polish Ukrainian)
+  string(APPEND languages "  !insertmacro MUI_LANGUAGE \"${language}\"\n")
+endforeach()
+string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n" "  !insertmacro MUI_UNPAGE_INSTFILES\n${languages}" template "${template}")
+string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro MUI_LANGDLL_DISPLAY\n" template "${template}")
+string(REPLACE "Function un.onInit\n" "Function un.onInit\n  !insertmacro MUI_UNGETLANGUAGE\n" template "${template}")
+string(REPLACE "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
+               "\"$(AlreadyInstalled)\"" template "${template}")
+string(REPLACE "\"Uninstall failed.\"" "\"$(UninstallFailed)\"" template "${template}")
+string(REPLACE "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Uninstall.lnk\""
+               "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\$(UninstallShortcut).lnk\"" template "${template}")
+string(REPLACE "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\"" "Delete \"$SMPROGRAMS\\$MUI_TEMP\\$UNINSTALL_LINK\""
                template "${template}")
-string(REPLACE "@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?"
-               "@CPACK_NSIS_PACKAGE_NAME@ ist schon installiert. $\\n$\\nSoll die alte Version vor der neuen entfernt werden?"
+# Windows reads these two as numbers.
+foreach(value NoRepair NoModify)
+  string(REPLACE "  Push \"${value}\"\n  Push \"1\"\n  Call ConditionalAddToRegistry\n"
+                 "  WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\" \"${value}\" 1\n"
+                 template "${template}")
+endforeach()
+# The pages of its own: the licence's heading, "Zahlomat starten" and the
+# desktop shortcut on the finish page, and the uninstaller's last page; the
+# steps and texts they use.
+foreach(part licence_page finish_page uninstall_finish_page texts functions)
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/installer/${part}.nsh ${part})
+endforeach()
+string(REPLACE "  @CPACK_NSIS_LICENSE_PAGE@\n" "${licence_page}" template "${template}")
+string(REPLACE "  !insertmacro MUI_PAGE_FINISH\n" "${finish_page}  !insertmacro MUI_PAGE_FINISH\n" template "${template}")
+# Every page's title without the blank that the modern interface appends.
+string(REPLACE "\n  !insertmacro MUI_PAGE_" "\n  !define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleWithoutBlank\n  !insertmacro MUI_PAGE_"
                template "${template}")
-string(REPLACE "\"Uninstall failed.\"" "\"Die alte Version konnte nicht entfernt werden.\"" template "${template}")
-string(REPLACE "Uninstall.lnk" "Zahlomat entfernen.lnk" template "${template}")
+string(REPLACE "\n  !insertmacro MUI_UNPAGE_" "\n  !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.TitleWithoutBlank\n  !insertmacro MUI_UNPAGE_"
+               template "${template}")
+string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n" "  !insertmacro MUI_UNPAGE_INSTFILES\n${uninstall_finish_page}"
+               template "${template}")
+string(REPLACE "@ZAHLOMAT_LICENCE@" "${PROJECT_SOURCE_DIR}/LICENSE" texts "${texts}")
+string(REPLACE "  !insertmacro MUI_LANGUAGE \"Ukrainian\"\n" "  !insertmacro MUI_LANGUAGE \"Ukrainian\"\n${texts}" template "${template}")
+string(REPLACE "  RMDir \"$INSTDIR\"\n" "  RMDir \"$INSTDIR\"\n  !insertmacro UninstallFinishText\n" template "${template}")
+string(REPLACE "\n;--------------------------------\n; Create custom pages\n"
+               "\n${functions}\n;--------------------------------\n; Create custom pages\n" template "${template}")
 file(WRITE ${CMAKE_BINARY_DIR}/nsis-template/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis-template)
 include(CPack)

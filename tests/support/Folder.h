@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QTemporaryDir>
+#include <cstddef>
 
 inline const QColor logoColour1(Qt::red);
 inline const QColor logoColour2(Qt::darkCyan);
@@ -34,6 +35,13 @@ constexpr bool fifosExist = true;
 constexpr bool fifosExist = false;
 #endif
 bool makeFifo(const char* name);
+
+// Every byte of a literal, the zero bytes of UTF-16 included.
+template <std::size_t N>
+QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
 
 // Each of red, green and blue within the tolerance: for pictures that went through JPEG.
 bool coloursClose(QColor a, QColor b, int tolerance);

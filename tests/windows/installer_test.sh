@@ -46,8 +46,9 @@ case_name="the shortcut \"Zahlomat\" plays the demo photos"
 shortcut Zahlomat.lnk
 [ "${link[0]}" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "target: ${link[0]}"
 [ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "working folder: ${link[1]}"
-[ -z "${link[2]}" ] || fail "arguments: ${link[2]}"
-start_wine_app "$(host_path "${link[1]}")" "${link[0]}"
+[ "${link[2]}" = "--language de" ] || fail "arguments: ${link[2]}"
+# The arguments split as Windows splits them: none holds a blank or a quote.
+start_wine_app "$(host_path "${link[1]}")" "${link[0]}" ${link[2]}
 wait_count "${tile0[@]}" "$blue" 10000 "tile 0 covers the photo in blue"
 answer_a_task_wrong
 end_by_keys
@@ -58,8 +59,8 @@ case_name="the shortcut \"Zahlomat – Eigene Fotos …\" opens the folder dialo
 shortcut "Zahlomat – Eigene Fotos ….lnk"
 [ "${link[0]}" = 'C:\Program Files\Zahlomat\zahlomat.exe' ] || fail "target: ${link[0]}"
 [ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "working folder: ${link[1]}"
-[ "${link[2]}" = "--choose-folder" ] || fail "arguments: ${link[2]}"
-(cd "$(host_path "${link[1]}")" && exec wine "${link[0]}" "${link[2]}") >"$work/app.log" 2>&1 &
+[ "${link[2]}" = "--language de --choose-folder" ] || fail "arguments: ${link[2]}"
+(cd "$(host_path "${link[1]}")" && exec wine "${link[0]}" ${link[2]}) >"$work/app.log" 2>&1 &
 app=$!
 # Wine's folder dialog keeps its own title, "Select Folder" in the display
 # language: "Ordner auswählen" on the German Windows the tests run.

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+// The finale in a real window: a title typed in today's editors, saved as
+// UTF-8 (Linux editors, Notepad) or as UTF-16 (Notepad's "Unicode"), shows
+// on the screen as it was typed. Run on Xvfb, and under Wine on Xvfb.
+#include <QScreen>
+#include <QTest>
+
+#include "support/Folder.h"
+#include "support/GameWindow.h"
+
+namespace {
+
+// The control as the screen shows it, against the control's own drawing.
+bool screenShows(QWidget* control)
+{
+    const QImage drawn = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint corner = control->mapToGlobal(QPoint(0, 0));
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, corner.x(), corner.y(), control->width(), control->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    return shown == drawn;
+}
+
+int inkPixels(QWidget* control)
+{
+    const QImage drawn = control->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ink += qGray(drawn.pixel(x, y)) < 80;
+    return ink;
+}
+
+} // namespace
+
+class TitleFinaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void finaleShowsTheTitleAsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("UTF-8") << QByteArray("K\xC3\xB6ln \xE2\x80\x93 Dom\nzweite Zeile\n");
+        QTest::newRow("UTF-16 as Notepad saves it")
+            << bytes("\xFF\xFEK\0\xF6\0l\0n\0 \0\x13\x20 \0D\0o\0m\0\r\0\n\0z\0w\0e\0i\0t\0e\0");
+    }
+    void finaleShowsTheTitleAsTyped()
+    {
+        QFETCH(QByteArray, contents);
+        TempFolder folder;
+        folder.photo("Dom.jpg", 960, 600);
+        folder.file("Dom.txt", contents);
+        folder.logos();
+        GameWindow f(4242);
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        int rounds = 0;
+        while (f->SchlussP->isHidden() && rounds++ < 2000) {
+            f.enter(); // "neue Aufgabe"
+            if (!f->SchlussP->isHidden())
+                break;
+            f.answer(QString::number(f->game.Ergebnis));
+        }
+        QVERIFY(!f->SchlussP->isHidden());
+        f.ticks(900);
+        QCOMPARE(f->jpgTitelP->caption(), QStringLiteral("Köln – Dom"));
+        QVERIFY2(inkPixels(f->jpgTitelP) > 100, "the title is written on the panel");
+        QTRY_VERIFY2(screenShows(f->jpgTitelP), "the screen shows the panel with its title");
+    }
+};
+
+QTEST_MAIN(TitleFinaleTest)
+#include "test_title_finale.moc"

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# The installer in its languages, each in a fresh prefix whose Windows
+# display language the Unix locale sets: the language dialog preselects it,
+# a silent install names the Start-menu shortcuts in it and gives the game
+# "--language CODE", and the uninstaller removes the shortcuts by the names
+# the installer recorded.
+#   installer_languages_test.sh INSTALLER.exe XGRAB WINDOW_CONTROL.exe
+set -euo pipefail
+installer=$(realpath "$1") xgrab=$(realpath "$2") control=$(realpath "$3")
+here=$(dirname "$0")
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zahlomat'
+source "$here/wine_xsession.sh"
+wine_xsession_start
+
+# in_language LL_CC: a fresh prefix whose Windows display language is that
+# of the Unix locale LL_CC.UTF-8, made for the prefix.
+in_language() {
+  wine_prefix_remove
+  wine_prefix_copy no-trap
+  mkdir "$WINEPREFIX/locales"
+  localedef -i "$1" -f UTF-8 "$WINEPREFIX/locales/$1.UTF-8" >/dev/null 2>&1 || [ -d "$WINEPREFIX/locales/$1.UTF-8" ] ||
+    fail "localedef $1 failed"
+  export LOCPATH="$WINEPREFIX/locales" LANG="$1.UTF-8" LC_ALL="$1.UTF-8"
+  drive_c="$WINEPREFIX/drive_c"
+  folder="$drive_c/Program Files/Zahlomat"
+  menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zahlomat"
+}
+controls() { timeout 30 wine "$control" list "$1" 2>/dev/null | tr -d '\r'; }
+wait_control() {
+  for _ in $(seq 60); do
+    controls "$1" | grep -qE "$2" && return 0
+    sleep 0.5
+  done
+  fail "no control '$2' in the window '$1': $(controls "$1" | cut -c1-80)"
+}
+
+case_name="the language dialog preselects Windows' display language"
+in_language fr_FR
+(exec timeout 120 wine "$installer") >"$work/installer.log" 2>&1 &
+app=$!
+wait_control Zahlomat $'^ComboBox\t\tFrançais$'
+timeout 30 wine "$control" click Zahlomat OK || fail "no OK in the language dialog"
+wait_control "Installation de Zahlomat" "^Static.*Bienvenue"
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=""
+echo "PASS: $case_name"
+
+# LL_CC CODE "OWN PHOTOS" "UNINSTALL": the shortcuts' names and arguments in
+# that language, and their removal.
+for language in "de_DE de|Zahlomat – Eigene Fotos …|Zahlomat entfernen" \
+  "en_US en|Zahlomat – Own photos …|Uninstall Zahlomat" \
+  "fr_FR fr|Zahlomat – Mes photos …|Désinstaller Zahlomat" \
+  "uk_UA uk|Zahlomat – Власні фото …|Видалити Zahlomat"; do
+  IFS='|' read -r locale_code own_photos uninstall <<<"$language"
+  read -r locale code <<<"$locale_code"
+  case_name="the shortcuts in $locale"
+  in_language "$locale"
+  timeout 120 wine "$installer" /S || fail "the installer ended with $?"
+  shortcuts=$(cd "$menu" && ls)
+  [ "$shortcuts" = "$(printf '%s.lnk\n' "$own_photos" "$uninstall" "Zahlomat" | sort)" ] ||
+    fail "the Start menu holds: $shortcuts"
+  mapfile -t link < <(/usr/bin/python3 "$here/shell_link.py" "$menu/Zahlomat.lnk")
+  [ "${link[2]}" = "--language $code" ] || fail "Zahlomat's arguments: ${link[2]}"
+  [ "${link[1]}" = 'C:\Program Files\Zahlomat' ] || fail "Zahlomat's working folder: ${link[1]}"
+  mapfile -t link < <(/usr/bin/python3 "$here/shell_link.py" "$menu/$own_photos.lnk")
+  [ "${link[2]}" = "--language $code --choose-folder" ] || fail "$own_photos's arguments: ${link[2]}"
+  # Without the recorded language the uninstaller speaks English, Windows'
+  # display language here; it removes the names the installer recorded.
+  timeout 60 wine reg delete "$key" /v "Installer Language" /f >/dev/null 2>&1 || fail "no recorded language"
+  timeout 30 wineserver -w || true
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  timeout 120 wine "$folder/Uninstall.exe" /S || fail "the uninstaller ended with $?"
+  timeout 120 wineserver -w
+  [ ! -e "$menu" ] || fail "left in the Start menu: $(ls "$menu")"
+  echo "PASS: $case_name"
+done
