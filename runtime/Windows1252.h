@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// Texts from outside (titles, file names) are single bytes in the Windows-1252
-// code page; this is the mapping between those bytes and Qt's strings.
+// A title file without a byte-order mark that is not UTF-8 holds single
+// bytes in the Windows-1252 code page (file names never do: they are the
+// bytes the system gives, runtime/Files.h); this is the mapping between
+// those bytes and Qt's strings.
 #include <QByteArray>
 #include <QString>
 

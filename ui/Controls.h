@@ -84,8 +84,10 @@ public:
     GroupBox(const QString& title, QWidget* parent);
 };
 
-// The single-line edit field; keyDown carries the virtual key code (Enter is
-// 13) with or without Shift, Ctrl or Alt.
+// The single-line edit field. keyDown reports every key before the field
+// takes it, with or without Shift, Ctrl or Alt: Return and the keypad's
+// Enter as 13, any other key as its Qt::Key & 0xFFFF (so Escape, 0x01000000,
+// arrives as 0); Enter goes no further.
 class Edit : public QLineEdit {
     Q_OBJECT
 public:
