@@ -5,7 +5,6 @@
 // first frame never waits for it, and whatever needs it on the screen (the
 // first uncovered tile, the finale) takes it first.
 #include <cstdio>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -69,13 +68,13 @@ void TZahlomatF::loadPhoto()
         return;
     FotoNr = random(FotoAnzahl) + 1;
     const QByteArray& name = Fotos[FotoNr].Name;
-    const int fd = runtime::openRegularFile(name);
-    if (fd < 0) {
+    runtime::RegularFile file(name);
+    if (!file.isOpen()) {
         pictureOrMessage({runtime::LoadStatus::CannotOpen, QImage(), QString()}, name);
         return;
     }
-    shownFile_ = runtime::identityOf(fd);
-    ::close(fd);
+    shownFile_ = file.identity();
+    file.close();
     photoPending_ = true;
     if (photoAhead_.nr() != FotoNr)
         decodePhoto(FotoNr);

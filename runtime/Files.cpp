@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "runtime/Files.h"
 
-#include <unistd.h>
-
 namespace runtime {
 
 char asciiUpper(char c)
@@ -57,14 +55,14 @@ std::optional<QByteArray> DirectorySearch::next()
 
 std::optional<QByteArray> readFileStart(const QByteArray& name, EnoughRead enough)
 {
-    const int fd = openRegularFile(name);
-    if (fd < 0)
+    RegularFile file(name);
+    if (!file.isOpen())
         return std::nullopt;
     QByteArray bytes;
     char buffer[4096];
     bool failed = false;
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        const qint64 got = file.read(buffer, sizeof buffer);
         if (got < 0)
             failed = true;
         if (got <= 0)
@@ -74,7 +72,7 @@ std::optional<QByteArray> readFileStart(const QByteArray& name, EnoughRead enoug
         if (enough(bytes, from))
             break;
     }
-    if (close(fd) != 0 || failed)
+    if (!file.close() || failed)
         return std::nullopt;
     return bytes;
 }

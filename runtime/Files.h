@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -39,18 +40,37 @@ bool wildcardMatch(const QByteArray& pattern, const QByteArray& name);
 char asciiUpper(char c);
 QByteArray asciiUpper(QByteArray name);
 
-// Opens a file for reading without blocking and only if it is a regular
-// file: a folder, a pipe or a device "cannot be opened". Returns the
-// descriptor or -1; the caller closes it.
-int openRegularFile(const QByteArray& name);
-
 // Tells one file from another, and a file from itself after a change.
 struct FileIdentity {
     unsigned long long device = 0, inode = 0;
     long long size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
     bool operator==(const FileIdentity&) const = default;
 };
-std::optional<FileIdentity> identityOf(int fd);
+
+// A file of the current folder open for reading, closed when the object
+// goes. It opens without blocking and only if it is a regular file: a
+// folder, a pipe or a device "cannot be opened".
+class RegularFile {
+public:
+    explicit RegularFile(const QByteArray& name);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return handle_ != closed; }
+    // Up to `size` bytes from where the last read ended: the count read,
+    // 0 at the end of the file, -1 on an error.
+    qint64 read(char* buffer, qint64 size);
+    std::optional<qint64> size() const;
+    std::optional<FileIdentity> identity() const;
+    // Closes the file at once: whether it was open and closed without error.
+    bool close();
+
+private:
+    // The descriptor on POSIX, the HANDLE on Windows; -1 is neither.
+    static constexpr std::intptr_t closed = -1;
+    std::intptr_t handle_ = closed;
+};
 
 // The start of a file, read piece by piece until `enough(bytes, from)`
 // holds or the file ends, so that a long file is not read whole; `from` is

@@ -35,29 +35,66 @@ std::optional<QByteArray> DirectorySearch::nextEntry()
     return entry ? std::optional<QByteArray>(entry->d_name) : std::nullopt;
 }
 
-int openRegularFile(const QByteArray& name)
+RegularFile::RegularFile(const QByteArray& name)
 {
     // A folder, a pipe or a device named like a photo counts as a file that
     // cannot be opened: a pipe would hang the start, and neither can be shown.
     const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return -1;
+        return;
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return -1;
+        ::close(fd);
+        return;
     }
-    return fd;
+    handle_ = fd;
 }
 
-std::optional<FileIdentity> identityOf(int fd)
+RegularFile::~RegularFile()
+{
+    close();
+}
+
+qint64 RegularFile::read(char* buffer, qint64 size)
+{
+    return isOpen() ? ::read(int(handle_), buffer, std::size_t(size)) : -1;
+}
+
+namespace {
+
+std::optional<struct stat> statusOf(std::intptr_t fd)
 {
     struct stat info {};
-    if (fstat(fd, &info) != 0)
+    if (fd < 0 || fstat(int(fd), &info) != 0)
         return std::nullopt;
-    return FileIdentity{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-                        static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
-                        static_cast<long long>(info.st_mtim.tv_nsec)};
+    return info;
+}
+
+} // namespace
+
+std::optional<qint64> RegularFile::size() const
+{
+    const auto info = statusOf(handle_);
+    return info ? std::optional<qint64>(info->st_size) : std::nullopt;
+}
+
+std::optional<FileIdentity> RegularFile::identity() const
+{
+    const auto info = statusOf(handle_);
+    if (!info)
+        return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(info->st_dev), static_cast<unsigned long long>(info->st_ino),
+                        static_cast<long long>(info->st_size), static_cast<long long>(info->st_mtim.tv_sec),
+                        static_cast<long long>(info->st_mtim.tv_nsec)};
+}
+
+bool RegularFile::close()
+{
+    if (!isOpen())
+        return false;
+    const int fd = int(handle_);
+    handle_ = closed;
+    return ::close(fd) == 0;
 }
 
 QString fileNameText(const QByteArray& name)

@@ -6,9 +6,8 @@
 #include "runtime/Files.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
 
@@ -72,7 +71,16 @@ std::optional<QByteArray> DirectorySearch::nextEntry()
     return QString::fromWCharArray(listing_->entry.cFileName).toUtf8();
 }
 
-int openRegularFile(const QByteArray& name)
+namespace {
+
+HANDLE handleOf(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+} // namespace
+
+RegularFile::RegularFile(const QByteArray& name)
 {
     // Shared for reading, writing and deleting, so that the game never keeps
     // another program from changing a photo; a file another program holds
@@ -82,22 +90,40 @@ int openRegularFile(const QByteArray& name)
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return -1;
+        return;
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
-        return -1;
+        return;
     }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
-    if (fd < 0)
-        CloseHandle(file);
-    return fd;
+    handle_ = reinterpret_cast<std::intptr_t>(file);
 }
 
-std::optional<FileIdentity> identityOf(int fd)
+RegularFile::~RegularFile()
+{
+    close();
+}
+
+qint64 RegularFile::read(char* buffer, qint64 size)
+{
+    DWORD got = 0;
+    const auto wanted = static_cast<DWORD>(std::min<qint64>(size, MAXDWORD));
+    if (!isOpen() || !::ReadFile(handleOf(handle_), buffer, wanted, &got, nullptr))
+        return -1;
+    return got;
+}
+
+std::optional<qint64> RegularFile::size() const
+{
+    LARGE_INTEGER size{};
+    if (!isOpen() || !GetFileSizeEx(handleOf(handle_), &size))
+        return std::nullopt;
+    return size.QuadPart;
+}
+
+std::optional<FileIdentity> RegularFile::identity() const
 {
     BY_HANDLE_FILE_INFORMATION info{};
-    const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    if (file == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file, &info))
+    if (!isOpen() || !GetFileInformationByHandle(handleOf(handle_), &info))
         return std::nullopt;
     const auto join = [](DWORD high, DWORD low) { return (static_cast<unsigned long long>(high) << 32) | low; };
     // The last write time counts 100 ns steps.
@@ -105,6 +131,15 @@ std::optional<FileIdentity> identityOf(int fd)
     return FileIdentity{info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
                         static_cast<long long>(join(info.nFileSizeHigh, info.nFileSizeLow)),
                         static_cast<long long>(written / 10000000), static_cast<long long>(written % 10000000 * 100)};
+}
+
+bool RegularFile::close()
+{
+    if (!isOpen())
+        return false;
+    const HANDLE file = handleOf(handle_);
+    handle_ = closed;
+    return CloseHandle(file) != 0;
 }
 
 QString fileNameText(const QByteArray& name)

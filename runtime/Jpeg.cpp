@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "runtime/Exif.h"
 #include "runtime/MemoryRoom.h"
@@ -214,27 +214,81 @@ LoadedPicture decode(Decoder& d, const std::function<void(j_decompress_ptr)>& se
             QString()};
 }
 
+// The decoder's source: the file read piece by piece into a buffer of the
+// decoder's own pool, as libjpeg's stdio source reads; a file that ends
+// early ends in a fake end-of-image marker, after a warning.
+struct FileSource {
+    jpeg_source_mgr pub;
+    RegularFile* file;
+    JOCTET* buffer;
+    bool started;
+};
+
+constexpr std::size_t sourceBufferSize = 4096;
+
+void startReading(j_decompress_ptr cinfo)
+{
+    reinterpret_cast<FileSource*>(cinfo->src)->started = false;
+}
+
+boolean fillBuffer(j_decompress_ptr cinfo)
+{
+    auto* source = reinterpret_cast<FileSource*>(cinfo->src);
+    qint64 got = source->file->read(reinterpret_cast<char*>(source->buffer), qint64(sourceBufferSize));
+    if (got <= 0) {
+        if (!source->started)
+            ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        source->buffer[0] = JOCTET(0xFF);
+        source->buffer[1] = JOCTET(JPEG_EOI);
+        got = 2;
+    }
+    source->pub.next_input_byte = source->buffer;
+    source->pub.bytes_in_buffer = std::size_t(got);
+    source->started = true;
+    return TRUE;
+}
+
+void skipBytes(j_decompress_ptr cinfo, long count)
+{
+    jpeg_source_mgr* source = cinfo->src;
+    if (count <= 0)
+        return;
+    while (count > long(source->bytes_in_buffer)) {
+        count -= long(source->bytes_in_buffer);
+        (*source->fill_input_buffer)(cinfo);
+    }
+    source->next_input_byte += std::size_t(count);
+    source->bytes_in_buffer -= std::size_t(count);
+}
+
+void stopReading(j_decompress_ptr) {}
+
+void readFrom(j_decompress_ptr cinfo, RegularFile& file)
+{
+    auto* source = static_cast<FileSource*>(
+        (*cinfo->mem->alloc_small)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_PERMANENT, sizeof(FileSource)));
+    source->buffer = static_cast<JOCTET*>(
+        (*cinfo->mem->alloc_small)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_PERMANENT, sourceBufferSize));
+    source->file = &file;
+    source->pub.init_source = startReading;
+    source->pub.fill_input_buffer = fillBuffer;
+    source->pub.skip_input_data = skipBytes;
+    source->pub.resync_to_restart = jpeg_resync_to_restart;
+    source->pub.term_source = stopReading;
+    source->pub.bytes_in_buffer = 0;
+    source->pub.next_input_byte = nullptr;
+    cinfo->src = &source->pub;
+}
+
 } // namespace
 
-LoadedPicture decodeJpeg(int fd, QSize visible)
+LoadedPicture decodeJpeg(RegularFile& file, QSize visible)
 {
-    const int own = dup(fd);
-    std::FILE* file = own >= 0 ? fdopen(own, "rb") : nullptr;
-    if (!file) {
-        if (own >= 0)
-            close(own);
-        return {LoadStatus::Failed, QImage(), QStringLiteral("cannot read the file")};
-    }
-    LoadedPicture result;
-    {
-        Decoder decoder;
-        QImage image;
-        std::vector<JSAMPLE> row;
-        result = decode(
-            decoder, [file](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file); }, visible, image, row);
-    }
-    std::fclose(file);
-    return result;
+    Decoder decoder;
+    QImage image;
+    std::vector<JSAMPLE> row;
+    return decode(decoder, [&file](j_decompress_ptr cinfo) { readFrom(cinfo, file); }, visible, image, row);
 }
 
 LoadedPicture decodeJpeg(const QByteArray& data, QSize visible)

@@ -3,8 +3,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "runtime/Files.h"
 
@@ -73,17 +71,16 @@ QString bitmapHeaderProblem(const QByteArray& data)
     return {};
 }
 
-QByteArray readAll(int fd, qint64 limit, bool* tooLarge)
+QByteArray readAll(RegularFile& file, qint64 limit, bool* tooLarge)
 {
     QByteArray data;
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && info.st_size > limit) {
+    if (const auto size = file.size(); size && *size > limit) {
         *tooLarge = true;
         return data;
     }
     char buffer[65536];
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        const qint64 got = file.read(buffer, sizeof buffer);
         if (got <= 0)
             break;
         data.append(buffer, got);
@@ -114,12 +111,12 @@ LoadedPicture decodeBitmap(const QByteArray& data)
 
 LoadedPicture loadBitmap(const QByteArray& fileName)
 {
-    const int fd = openRegularFile(fileName);
-    if (fd < 0)
+    RegularFile file(fileName);
+    if (!file.isOpen())
         return {LoadStatus::CannotOpen, QImage(), QStringLiteral("cannot be opened")};
     bool tooLarge = false;
-    const QByteArray data = readAll(fd, maxBitmapFile, &tooLarge);
-    close(fd);
+    const QByteArray data = readAll(file, maxBitmapFile, &tooLarge);
+    file.close();
     if (tooLarge)
         return failed(QStringLiteral("file too large"));
     return decodeBitmap(data);
@@ -127,20 +124,14 @@ LoadedPicture loadBitmap(const QByteArray& fileName)
 
 LoadedPicture loadPicture(const QByteArray& fileName, QSize visible, std::optional<FileIdentity>* read)
 {
-    const int fd = openRegularFile(fileName);
-    if (fd < 0)
+    RegularFile file(fileName);
+    if (!file.isOpen())
         return {LoadStatus::CannotOpen, QImage(), QStringLiteral("cannot be opened")};
     if (read)
-        *read = identityOf(fd);
-    const QByteArray extension = extensionOf(fileName);
-    LoadedPicture result;
-    if (extension == "jpg" || extension == "jpeg") {
-        result = decodeJpeg(fd, visible);
-    } else {
-        result = failed(QStringLiteral("unknown picture format"));
-    }
-    close(fd);
-    return result;
+        *read = file.identity();
+    if (const QByteArray extension = extensionOf(fileName); extension == "jpg" || extension == "jpeg")
+        return decodeJpeg(file, visible);
+    return failed(QStringLiteral("unknown picture format"));
 }
 
 } // namespace runtime

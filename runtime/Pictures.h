@@ -29,8 +29,9 @@ LoadedPicture loadPicture(const QByteArray& fileName, QSize visible, std::option
 // A BMP file, checked against its own header before it is decoded.
 LoadedPicture loadBitmap(const QByteArray& fileName);
 
-// JPEG data from an open descriptor, decoded up to `visible` at the top left.
-LoadedPicture decodeJpeg(int fd, QSize visible);
+// JPEG data from an open file, read from where it stands and decoded up to
+// `visible` at the top left.
+LoadedPicture decodeJpeg(RegularFile& file, QSize visible);
 LoadedPicture decodeJpeg(const QByteArray& data, QSize visible);
 
 // BMP data, at most 4096 pixels on each side.

@@ -3,7 +3,6 @@
 // Windows-1252, wildcards and the files that cannot be opened.
 #include <QDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "runtime/Files.h"
 #include "runtime/MemoryRoom.h"
@@ -198,12 +197,12 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("ferien.jpg")));
         if (fifosExist)
             QVERIFY(makeFifo("pipe.jpg"));
-        const int fd = runtime::openRegularFile("datei.jpg");
-        QVERIFY(fd >= 0);
-        close(fd);
-        QCOMPARE(runtime::openRegularFile("ferien.jpg"), -1);
-        QCOMPARE(runtime::openRegularFile("pipe.jpg"), -1); // would block a plain open for good
-        QCOMPARE(runtime::openRegularFile("fehlt.jpg"), -1);
+        runtime::RegularFile file("datei.jpg");
+        QVERIFY(file.isOpen());
+        QVERIFY(file.close());
+        QVERIFY(!runtime::RegularFile("ferien.jpg").isOpen());
+        QVERIFY(!runtime::RegularFile("pipe.jpg").isOpen()); // would block a plain open for good
+        QVERIFY(!runtime::RegularFile("fehlt.jpg").isOpen());
         const auto readAll = [](QByteArrayView, qsizetype) { return false; };
         QVERIFY(!runtime::readFileStart("pipe.jpg", readAll));
         QVERIFY(!runtime::readFileStart("ferien.jpg", readAll));
