@@ -5,11 +5,12 @@
 // otherwise its answers show in a box, as Qt's command-line parser shows its
 // own.
 #include "runtime/Console.h"
-#include "runtime/ProcessStart.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <windows.h>
+
+#include "runtime/ConsoleWindows.h"
 
 namespace runtime {
 
@@ -21,22 +22,11 @@ bool leadsSomewhere(DWORD stream)
     return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
+} // namespace
+
 bool outputSeen()
 {
     return GetConsoleWindow() || leadsSomewhere(STD_OUTPUT_HANDLE) || leadsSomewhere(STD_ERROR_HANDLE);
-}
-
-} // namespace
-
-// All a Windows process prepares before it runs (runtime/ProcessStart.h):
-// it takes over the console of the program that started it, where there is
-// one and the output is not redirected anyway.
-void prepareProcess()
-{
-    if (outputSeen() || !AttachConsole(ATTACH_PARENT_PROCESS))
-        return;
-    std::freopen("CONOUT$", "w", stdout);
-    std::freopen("CONOUT$", "w", stderr);
 }
 
 void tellUser(const QString& text, Answer kind)

@@ -6,7 +6,7 @@
 //   limit that a bare Qt window fits in, the X connection's thread could
 //   then not start.
 //   Windows: the console of the program that started this one, for the
-//   command line's answers (runtime/ConsoleWindows.cpp).
+//   command line's answers.
 
 namespace runtime {
 
