@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+#pragma once
+// A label whose caption is always plain text and breaks its line at "\r".
+#include <QLabel>
+#include <QString>
+
+namespace ui {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+signals:
+    void captionChanged();
+
+private:
+    QString caption_;
+};
+
+} // namespace ui
