@@ -10,7 +10,9 @@ import subprocess
 import sys
 import time
 
-from hearing import answer_of, game, heard, last_heard, last_task, pump_until, start_listening
+import pyatspi
+
+from hearing import TASK, answer_of, game, heard, last_heard, last_task, pump_until, start_listening
 
 xgrab, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 
@@ -53,10 +55,17 @@ if not pump_until(lambda: count("0 0 255") < blue_before - 10000):
 print(f"PASS: heard '{task}', answered {answer}, heard the right verdict, saw a tile uncovered")
 
 time.sleep(float(os.environ.get("ZAHLOMAT_PAUSE_BETWEEN", "0")))  # lets a recording tell the verdicts apart
+heard.clear()
 keys("Return")  # "neue Aufgabe"
-if not pump_until(lambda: last_task() != task and last_task()):
-    fail("no second task announced")
-subprocess.run(["xdotool", "type", "--delay", "40", "0"], check=True)
+# The prompt is announced with every task; the task itself only when its
+# text differs from the one before, so a repeated task is read from its label.
+if not pump_until(lambda: last_heard("Rückmeldung", r'Tippe die Lösung ein und klicke danach auf "Check" oder drücke die Eingabetaste!')):
+    fail("no prompt announced for the second task")
+task_label = pyatspi.utils.findDescendant(game(), lambda o: o is not None and o.description == "Aufgabe", True)
+task = last_task() or (TASK.fullmatch(task_label.name or "") and task_label.name)
+if not task:
+    fail(f"the second task is not readable: '{task_label.name}'")
+subprocess.run(["xdotool", "type", "--delay", "40", str(answer_of(task) + 1)], check=True)
 keys("Return")
 if not pump_until(lambda: last_heard("Rückmeldung", r"Nein, das ist leider falsch! Probier´s nochmal!")):
     fail("no wrong verdict announced")
