@@ -13,7 +13,7 @@ using namespace ui::colors;
 void TZahlomatF::CheckBClick(QObject*)
 {
     game.ZeitLaeuft = false;
-    HilfeP->hide();
+    hideHelp();
     newB->setEnabled(true);
     ui::requestFocus(newB);
     CheckB->setEnabled(false);

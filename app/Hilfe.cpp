@@ -4,8 +4,9 @@
 
 void TZahlomatF::HilfeBBClick(QObject*)
 {
-    HilfeP->setVisible(HilfeP->isHidden());
-    if (!HilfeP->isHidden())
+    helpShown = !helpShown;
+    showHelp();
+    if (helpShown)
         ui::requestFocus(HilfeBB); // Enter on "Hilfe" hides the help again
     else if (newB->isEnabled())
         ui::requestFocus(newB);
@@ -16,4 +17,15 @@ void TZahlomatF::HilfeBBClick(QObject*)
 void TZahlomatF::RechenartCB1Click(QObject*)
 {
     ui::requestFocus(newB);
+}
+
+void TZahlomatF::hideHelp()
+{
+    helpShown = false;
+    showHelp();
+}
+
+void TZahlomatF::showHelp()
+{
+    HilfeP->setVisible(helpShown);
 }

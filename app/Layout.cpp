@@ -99,13 +99,14 @@ void TZahlomatF::buildLayout()
                     //: Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.
                     QCoreApplication::translate("Window", "Programmende"));
     ui::setFont(Ende2B, {Face::TimesNewRoman, 19, clBlack, Style::Bold});
-    Ende2B->hide();
+    showQuitButton();
     jpgTitelP = panel(GrafikP, "jpgTitelP", {800, 616, 153, 33}, clSilver);
     jpgTitelP->setCaption(QStringLiteral("jpgTitel"));
     ui::setFont(jpgTitelP, {Face::Arial, 16, clBlack});
     jpgTitelP->hide();
 
-    ArbeitsP = panel(this, "ArbeitsP", {207, 140, 552, 386}, clNavy);
+    finale.workPanel = {207, 140, 552, 386};
+    ArbeitsP = panel(this, "ArbeitsP", finale.workPanel, clNavy);
     const FontSpec small13{Face::TimesNewRoman, 13, clSilver};
     const FontSpec small12{Face::TimesNewRoman, 12, clSilver};
     versionsL = label(ArbeitsP, "versionsL", {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});
@@ -215,7 +216,7 @@ void TZahlomatF::buildLayout()
             palette.setColor(role, QApplication::palette().color(role));
         HilfeM->setPalette(palette);
     }
-    HilfeP->hide();
+    showHelp();
 
     TitelP = panel(ArbeitsP, "TitelP", {88, 8, 369, 73}, clGreen);
     TitelP->setCaption(QStringLiteral("TitelP"));

@@ -96,6 +96,7 @@ public:
     void EndeBClick(QObject* Sender);
     void Ende2BClick(QObject* Sender);
     void HilfeBBClick(QObject* Sender);
+    void hideHelp();
     void RechenartCB1Click(QObject* Sender);
 
     // Exercises
@@ -125,6 +126,8 @@ public:
     exercise::Spielstand game;
     board::ShownTiles shownTiles{}; // none before KachelnAnlegen
     uhr::GameEnd gameEnd;
+    uhr::FinaleProgress finale;
+    bool helpShown = false; // the help panel over the task
     runtime::Random random;
     std::array<ui::Panel*, board::tileCount> Kacheln{};
     std::array<ui::PaintBox*, board::tileCount> KachelBilder{};
@@ -154,11 +157,15 @@ private:
     void afterFirstFrame();
     void finaleStep();
     QImage pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name);
-    // The only writers of the star row's caption, the tiles' and the end
-    // panel's visibility: each shows its piece of state as it now stands.
+    // The only writers of the star row's caption, the tiles', the end
+    // panel's, the help's and "Programmende"'s visibility and the work
+    // panel's bounds: each shows its piece of state as it now stands.
     void showStarRow();
     void showTile(int nr);
     void showEndPanel();
+    void showHelp();
+    void showWorkPanel();
+    void showQuitButton();
     exercise::TickedKinds tickedKinds() const;
 
     std::unique_ptr<runtime::MonotonicClock> ownClock_;

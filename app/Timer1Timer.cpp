@@ -43,7 +43,7 @@ void TZahlomatF::tickSteps(QObject* Sender)
 uhr::Due TZahlomatF::due() const
 {
     return {game.Ticks,     game.Tempo,      game.ZeitLaeuft,
-            game.SternTakt, exercise::rowFull(game.starRow), gameEnd.over && Ende2B->isHidden()};
+            game.SternTakt, exercise::rowFull(game.starRow), gameEnd.over && !finale.quitShown};
 }
 
 void TZahlomatF::planNextTick()
@@ -58,18 +58,30 @@ void TZahlomatF::finaleStep()
 {
     if (!gameEnd.over || !uhr::finaleStepDue(game.Ticks))
         return;
-    const int height = ArbeitsP->height();
+    const int height = finale.workPanel.height();
     if (FotoNr > 0 && !Fotos[FotoNr].Titel.isEmpty() && uhr::titleShows(height)) {
         jpgTitelP->setCaption(Fotos[FotoNr].Titel);
         jpgTitelP->show();
     }
     if (uhr::stillShrinking(height)) {
-        ArbeitsP->setGeometry(uhr::shrunk(ArbeitsP->geometry()));
-    } else if (Ende2B->isHidden()) {
+        finale.workPanel = uhr::shrunk(finale.workPanel);
+        showWorkPanel();
+    } else if (!finale.quitShown) {
         jpgTitelP->hide();
-        Ende2B->show();
+        finale.quitShown = true;
+        showQuitButton();
         Ende2B->setText(QCoreApplication::translate("Window", "Programmende"));
         Ende2B->repaint();
         ui::requestFocus(Ende2B);
     }
+}
+
+void TZahlomatF::showWorkPanel()
+{
+    ArbeitsP->setGeometry(finale.workPanel);
+}
+
+void TZahlomatF::showQuitButton()
+{
+    Ende2B->setVisible(finale.quitShown);
 }

@@ -10,7 +10,7 @@
 void TZahlomatF::newBClick(QObject*)
 {
     const exercise::Draw draw = [this](int k) { return random(k); };
-    HilfeP->hide();
+    hideHelp();
     loadLogos(); // an Enter right after the start may come before them
     if (game.Versuche == 0)
         VorgabenUebernehmen();

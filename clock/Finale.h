@@ -14,6 +14,13 @@ struct GameEnd {
     bool over = false;
 };
 
+// How far the finale has come: the work panel's bounds as its steps shrink
+// them, and whether "Programmende" shows, which ends the finale.
+struct FinaleProgress {
+    QRect workPanel;
+    bool quitShown = false;
+};
+
 constexpr int finaleDelay = 200;
 constexpr int finaleStepTicks = 10;
 

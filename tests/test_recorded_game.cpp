@@ -42,6 +42,9 @@ public:
             QVERIFY2(game_->Kacheln[i]->isVisibleTo(game_->GrafikP) == game_->shownTiles[i],
                      qPrintable(event + QStringLiteral(": tile ") + QString::number(i)));
         QCOMPARE(game_->SchlussP->isVisibleTo(game_->ArbeitsP), game_->gameEnd.over);
+        QCOMPARE(game_->HilfeP->isVisibleTo(game_->ArbeitsP), game_->helpShown);
+        QCOMPARE(game_->Ende2B->isVisibleTo(game_->GrafikP), game_->finale.quitShown);
+        QCOMPARE(game_->ArbeitsP->geometry(), game_->finale.workPanel);
         QImage grab = game_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QByteArray pixels(reinterpret_cast<const char*>(grab.constBits()), grab.sizeInBytes());
         QStringList beeps;
