@@ -2,7 +2,7 @@
 // The star row of the time limit: emptied by every new task and every failed
 // check, grown by the clock, and shown on ZeitL at each change.
 #include "app/TZahlomatF.h"
-#include "exercise/Answer.h"
+#include "exercise/StarRow.h"
 
 void TZahlomatF::emptyStarRow()
 {

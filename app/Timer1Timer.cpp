@@ -9,7 +9,7 @@
 #include "app/TZahlomatF.h"
 #include "clock/Clock.h"
 #include "clock/Finale.h"
-#include "exercise/Answer.h"
+#include "exercise/StarRow.h"
 
 void TZahlomatF::Timer1Timer(QObject* Sender)
 {

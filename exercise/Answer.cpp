@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Answer.h"
 
+#include "exercise/StarRow.h"
 #include "runtime/Numbers.h"
 
 namespace exercise {
@@ -35,18 +36,6 @@ Outcome outcome(std::int32_t starRow, bool richtig)
     if (rowFull(starRow))
         return Outcome::TimeOut;
     return richtig ? Outcome::Right : Outcome::Wrong;
-}
-
-bool rowFull(std::int32_t starRow)
-{
-    return starRow >= fullStarRow;
-}
-
-QString starRowCaption(std::int32_t starRow)
-{
-    if (starRow == placeholderStarRow.size())
-        return placeholderStarRow;
-    return QString(starRow, u'*');
 }
 
 } // namespace exercise

@@ -18,18 +18,7 @@ bool answerIsRight(const QString& trimmed, std::int32_t ergebnis);
 
 enum class Outcome { TimeOut, Right, Wrong };
 
-// A full star row (37 stars or more) overrides the verdict: the time is up,
-// whatever was typed.
-constexpr int fullStarRow = 37;
+// A full star row overrides the verdict: the time is up, whatever was typed.
 Outcome outcome(std::int32_t starRow, bool richtig);
-
-// The star row of the time limit, as long as the time used. Before the first
-// task it is the layout's placeholder, which counts as a row whose time is up.
-inline const QString placeholderStarRow = QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox");
-bool rowFull(std::int32_t starRow);
-// What the star row of that length shows: that many stars, or at the
-// placeholder's length the placeholder, which no row of stars reaches
-// because a full row stops it.
-QString starRowCaption(std::int32_t starRow);
 
 } // namespace exercise

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "exercise/Task.h"
+#include "exercise/Kind.h"
 #include "runtime/Numbers.h"
 
 namespace exercise {

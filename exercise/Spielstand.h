@@ -5,12 +5,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "exercise/Answer.h"
+#include "exercise/Kind.h"
+#include "exercise/StarRow.h"
 
 namespace exercise {
-
-// The kinds of arithmetic, numbered as Rechenart holds them.
-enum class Kind : std::uint8_t { Addition = 0, Subtraction = 1, Multiplication = 2, Division = 3 };
 
 struct Spielstand {
     Kind Rechenart = Kind::Addition;
@@ -28,7 +26,6 @@ struct Spielstand {
     std::int32_t Ticks = 0;
     QString TypenText;
     std::int32_t starRow = placeholderStarRow.size(); // the star row's length
-
 };
 
 } // namespace exercise

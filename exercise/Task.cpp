@@ -71,30 +71,6 @@ Task drawNumbers(Kind kind, std::int32_t n, const Draw& random)
     return task;
 }
 
-QString sign(Kind kind)
-{
-    switch (kind) {
-    case Kind::Addition:
-        return QStringLiteral("+");
-    case Kind::Subtraction:
-        return QStringLiteral("-");
-    case Kind::Multiplication:
-        //: The multiplication sign of the tasks, as this language's primary schools write it
-        //: (German "·", English "×"). The check box "(Multiplikation)" gets it at start.
-        return QCoreApplication::translate("Exercise", "·");
-    case Kind::Division:
-        //: The division sign of the tasks, as this language's primary schools write it
-        //: (German ":", English "÷"). The check box ": (Division)" begins with it too.
-        return QCoreApplication::translate("Exercise", ":");
-    }
-    return {};
-}
-
-QString signText(Kind kind)
-{
-    return u' ' + sign(kind) + u' ';
-}
-
 QString taskText(Kind kind, const Task& task)
 {
     return runtime::IntToStr(task.Zahl1) + signText(kind) + runtime::IntToStr(task.Zahl2) + QStringLiteral(" = ");

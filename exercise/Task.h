@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "exercise/Kind.h"
 #include "exercise/Settings.h"
-#include "exercise/Spielstand.h"
 
 namespace exercise {
 
@@ -32,10 +32,6 @@ std::int32_t nearestSquareRoot(std::int32_t n);
 // The draws for the kind, in their order.
 Task drawNumbers(Kind kind, std::int32_t n, const Draw& random);
 
-// "+", "-", "·", ":", the last two in the chosen language.
-QString sign(Kind kind);
-// The sign between blanks: " + ", " - ", " · ", " : ".
-QString signText(Kind kind);
 QString taskText(Kind kind, const Task& task);
 
 // q = tempo * ((tempo + 2) div 3).

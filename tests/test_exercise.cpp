@@ -7,6 +7,7 @@
 #include "exercise/Answer.h"
 #include "exercise/Settings.h"
 #include "exercise/Spielstand.h"
+#include "exercise/StarRow.h"
 #include "exercise/Task.h"
 #include "runtime/Random.h"
 #include "runtime/Windows1252.h"

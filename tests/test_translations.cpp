@@ -11,7 +11,7 @@
 #include <QTextDocument>
 
 #include "app/Language.h"
-#include "exercise/Answer.h"
+#include "exercise/StarRow.h"
 #include "exercise/Settings.h"
 #include "exercise/Task.h"
 #include "support/Folder.h"

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+#include "exercise/StarRow.h"
+
+namespace exercise {
+
+bool rowFull(std::int32_t starRow)
+{
+    return starRow >= fullStarRow;
+}
+
+QString starRowCaption(std::int32_t starRow)
+{
+    if (starRow == placeholderStarRow.size())
+        return placeholderStarRow;
+    return QString(starRow, u'*');
+}
+
+} // namespace exercise
