@@ -14,16 +14,16 @@ int main(int argc, char** argv)
 {
     runtime::prepareProcess();
     const app::Language language(argc, argv);
-    if (const auto exitCode = commandline::answerBeforeDisplay(argc, argv, language))
+    if (const auto exitCode = app::answerBeforeDisplay(argc, argv, language))
         return *exitCode;
     const ui::FontWarmUp fonts;
     ui::Application application(argc, argv);
     language.install();
     QGuiApplication::setDesktopFileName(QStringLiteral("zahlomat"));  // the app id a Wayland compositor sees
-    if (const auto exitCode = commandline::enterFolder(application.arguments()))
+    if (const auto exitCode = app::enterFolder(application.arguments()))
         return *exitCode;
-    const ui::ScreenFit fit = ui::fitToScreen(TZahlomatF::layoutSize, TZahlomatF::layoutPosition);
-    TZahlomatF ZahlomatF;
+    const ui::ScreenFit fit = ui::fitToScreen(app::TZahlomatF::layoutSize, app::TZahlomatF::layoutPosition);
+    app::TZahlomatF ZahlomatF;
     ui::showFitted(ZahlomatF, fit);
     return application.exec();
 }

@@ -10,6 +10,8 @@
 
 using namespace ui::colors;
 
+namespace app {
+
 void TZahlomatF::CheckBClick(QObject*)
 {
     game.ZeitLaeuft = false;
@@ -68,3 +70,5 @@ void TZahlomatF::LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::Keybo
     if (Key == 13 && !gameEnd.over)
         CheckBClick(Sender);
 }
+
+} // namespace app

@@ -11,7 +11,7 @@
 #include "runtime/Console.h"
 #include "runtime/Files.h"
 
-namespace commandline {
+namespace app {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::optional<int> enterFolder(const QStringList& arguments)
     return std::nullopt;
 }
 
-} // namespace commandline
+} // namespace app

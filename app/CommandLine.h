@@ -6,24 +6,24 @@
 // language chosen at start.
 //
 //   const app::Language language(argc, argv);
-//   if (auto exit = commandline::answerBeforeDisplay(argc, argv, language)) return *exit;
+//   if (auto exit = app::answerBeforeDisplay(argc, argv, language)) return *exit;
 //   ui::Application application(argc, argv);   // takes Qt's own options out
 //   language.install();
-//   if (auto exit = commandline::enterFolder(application.arguments())) return *exit;
+//   if (auto exit = app::enterFolder(application.arguments())) return *exit;
 #include <QStringList>
 #include <optional>
 
 #include "app/Language.h"
 
-namespace commandline {
+namespace app {
 
 // Help, version, an unknown language and a folder that cannot be entered,
 // answered without a display; nothing when the program is to go on.
-std::optional<int> answerBeforeDisplay(int argc, char** argv, const app::Language& language);
+std::optional<int> answerBeforeDisplay(int argc, char** argv, const Language& language);
 
 // Qt's usual message for a wrong option; the folder given, or chosen in the
 // desktop's folder dialog, becomes the current folder. Nothing when the
 // game is to start there.
 std::optional<int> enterFolder(const QStringList& arguments);
 
-} // namespace commandline
+} // namespace app

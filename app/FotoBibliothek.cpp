@@ -12,6 +12,8 @@
 #include "app/TZahlomatF.h"
 #include "runtime/Files.h"
 
+namespace app {
+
 void TZahlomatF::FotosSuchen()
 {
     FotoAnzahl = 0;
@@ -106,3 +108,5 @@ void TZahlomatF::loadLogos()
     Bild2 = pictureOrMessage(runtime::loadBitmap("quoxx.bmp"), "quoxx.bmp");
     Bild1 = pictureOrMessage(runtime::loadBitmap("quox.bmp"), "quox.bmp");
 }
+
+} // namespace app

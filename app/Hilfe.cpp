@@ -2,6 +2,8 @@
 // The help panel and the focus rules that let the whole game be played with Enter.
 #include "app/TZahlomatF.h"
 
+namespace app {
+
 void TZahlomatF::HilfeBBClick(QObject*)
 {
     helpShown = !helpShown;
@@ -29,3 +31,5 @@ void TZahlomatF::showHelp()
 {
     HilfeP->setVisible(helpShown);
 }
+
+} // namespace app

@@ -10,6 +10,8 @@
 
 using namespace ui::colors;
 
+namespace app {
+
 namespace {
 const QString webAddress = QStringLiteral("www.zahlomat.example.org");
 constexpr QPoint logoCorner{60, 16};
@@ -124,3 +126,5 @@ void TZahlomatF::AlleKachelnBeschriften()
     for (int nr = 0; nr < board::tileCount; ++nr)
         KachelBeschriften(static_cast<std::uint8_t>(nr));
 }
+
+} // namespace app

@@ -13,6 +13,8 @@
 #include "ui/Look.h"
 
 using namespace ui::colors;
+
+namespace app {
 using ui::Face;
 using ui::FontSpec;
 using ui::Style;
@@ -233,3 +235,5 @@ void TZahlomatF::buildLayout()
     for (std::size_t i = 1; i < std::size(tabChain); ++i)
         QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
 }
+
+} // namespace app

@@ -11,6 +11,8 @@
 
 #include "ui/Accessibility.h"
 
+namespace app {
+
 namespace {
 QString nextTaskDescription()
 {
@@ -65,3 +67,5 @@ void TZahlomatF::describeForScreenReaders()
     connect(AufgabeL, &ui::Label::captionChanged, this, describeTaskAndVerdict);
     connect(KorrekturL, &ui::Label::captionChanged, this, describeTaskAndVerdict);
 }
+
+} // namespace app

@@ -3,6 +3,8 @@
 // finale. The end panel shows whether the game has ended.
 #include "app/TZahlomatF.h"
 
+namespace app {
+
 void TZahlomatF::SpielEnde()
 {
     showPhoto();  // the finale shows it whole
@@ -18,3 +20,5 @@ void TZahlomatF::showEndPanel()
 {
     SchlussP->setVisible(gameEnd.over);
 }
+
+} // namespace app

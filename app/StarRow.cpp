@@ -4,6 +4,8 @@
 #include "app/TZahlomatF.h"
 #include "exercise/StarRow.h"
 
+namespace app {
+
 void TZahlomatF::emptyStarRow()
 {
     game.starRow = 0;
@@ -20,3 +22,5 @@ void TZahlomatF::showStarRow()
 {
     ZeitL->setCaption(exercise::starRowCaption(game.starRow));
 }
+
+} // namespace app

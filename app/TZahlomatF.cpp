@@ -8,6 +8,8 @@
 #include "app/ProgramIcon.h"
 #include "ui/Application.h"
 
+namespace app {
+
 namespace {
 runtime::MonotonicClock* givenOrOwn(runtime::MonotonicClock* given, std::unique_ptr<runtime::MonotonicClock>& own)
 {
@@ -150,3 +152,5 @@ void TZahlomatF::Ende2BClick(QObject*)
 {
     close();
 }
+
+} // namespace app

@@ -30,6 +30,8 @@
 
 class QGroupBox;
 
+namespace app {
+
 // What the window uses of the world outside; a test passes fakes.
 struct Services {
     ui::Sound* sound = nullptr;               // the desktop's beeps when not given
@@ -183,3 +185,5 @@ private:
     bool firstFrameShown_ = false;
     board::PhotoAhead photoAhead_;
 };
+
+} // namespace app

@@ -11,6 +11,8 @@
 #include "clock/Finale.h"
 #include "exercise/StarRow.h"
 
+namespace app {
+
 void TZahlomatF::Timer1Timer(QObject* Sender)
 {
     const auto now = clock_->now();
@@ -85,3 +87,5 @@ void TZahlomatF::showQuitButton()
 {
     Ende2B->setVisible(finale.quitShown);
 }
+
+} // namespace app

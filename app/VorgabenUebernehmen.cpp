@@ -3,6 +3,8 @@
 #include "app/TZahlomatF.h"
 #include "exercise/Settings.h"
 
+namespace app {
+
 exercise::TickedKinds TZahlomatF::tickedKinds() const
 {
     return {RechenartCB1->isChecked(), RechenartCB2->isChecked(), RechenartCB3->isChecked(), RechenartCB4->isChecked()};
@@ -22,3 +24,5 @@ void TZahlomatF::VorgabenUebernehmen()
     VorgabenP->hide();
     AlleKachelnBeschriften();
 }
+
+} // namespace app

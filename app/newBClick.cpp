@@ -7,6 +7,8 @@
 #include "exercise/Task.h"
 #include "ui/Look.h"
 
+namespace app {
+
 void TZahlomatF::newBClick(QObject*)
 {
     const exercise::Draw draw = [this](int k) { return random(k); };
@@ -39,3 +41,5 @@ void TZahlomatF::newBClick(QObject*)
     if (KachelnZaehlen() == 0)
         SpielEnde();
 }
+
+} // namespace app

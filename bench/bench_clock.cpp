@@ -78,7 +78,7 @@ Load measure(int seconds)
 
 struct Game {
     SilentSound silent;
-    std::unique_ptr<TZahlomatF> window = std::make_unique<TZahlomatF>(Services{&silent, nullptr, {}, nullptr});
+    std::unique_ptr<app::TZahlomatF> window = std::make_unique<app::TZahlomatF>(app::Services{&silent, nullptr, {}, nullptr});
 
     explicit Game(const QString& range = QStringLiteral("200"), const QString& tempo = QStringLiteral("2"))
     {

@@ -22,14 +22,14 @@ namespace {
 
 // The parts of the tile that lie over the photo and under no other control
 // (the work area overlaps the inner ring of tiles), in window coordinates.
-QRegion visiblePhotoUnder(const TZahlomatF& window, const QWidget& tile)
+QRegion visiblePhotoUnder(const app::TZahlomatF& window, const QWidget& tile)
 {
     const QRect photo = QRect(window.jpg->mapTo(&window, QPoint()), window.jpg->picture().size());
     const QRect onWindow = QRect(tile.mapTo(&window, QPoint()), tile.size()).intersected(photo);
     return QRegion(onWindow) - QRegion(window.ArbeitsP->geometry());
 }
 
-bool shows(const TZahlomatF& window, const QRegion& region)
+bool shows(const app::TZahlomatF& window, const QRegion& region)
 {
     const QPoint photoOrigin = window.jpg->mapTo(&window, QPoint());
     for (const QRect& r : region) {
@@ -50,7 +50,7 @@ double firstUncover(const QString& folder)
     QDir::setCurrent(folder);
     SilentSound silent;
     std::atomic<int> decoded{0};
-    TZahlomatF window(Services{&silent, nullptr, {{}, [&decoded] { ++decoded; }}, nullptr});
+    app::TZahlomatF window(app::Services{&silent, nullptr, {{}, [&decoded] { ++decoded; }}, nullptr});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return decoded > 0; }, 20000))
         return -1;

@@ -158,7 +158,7 @@ private slots:
         RecordingSound sound;
         RecordingReporter reporter;
         std::atomic<int> decoded{0};
-        TZahlomatF w(Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
         QTRY_VERIFY(decoded > 0); // and its call to show the picture has come, with nothing opened yet
         QVERIFY(w.jpg->picture().isNull());
         w.show();
@@ -174,7 +174,7 @@ private slots:
         std::atomic<int> decoded{0};
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
         // Gone after the decode ahead has read it: what was read is not shown.
         QVERIFY(QTest::qWaitFor([&] { return decoded == 1; }, 10000));
         QVERIFY(QFile::remove(QStringLiteral("weg.jpg")));
@@ -215,7 +215,7 @@ private slots:
         std::atomic<int> decoded{0};
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
         QVERIFY(QTest::qWaitFor([&] { return decoded == 1; }, 10000)); // the photo foreseen has been read
         if (replaced) {
             for (const char* name : {"a.jpg", "b.jpg"}) {
@@ -247,7 +247,7 @@ private slots:
         std::atomic<bool> held{true};
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound,
+        app::TZahlomatF w(app::Services{&sound,
                               &reporter,
                               {[&held] {
                                    while (held)

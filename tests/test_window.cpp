@@ -44,7 +44,7 @@ private slots:
     {
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound, &reporter, {}});
+        app::TZahlomatF w(app::Services{&sound, &reporter, {}});
         QVERIFY(w.windowIcon().isNull());
         w.show();
         QTRY_VERIFY(!w.windowIcon().isNull());
@@ -559,7 +559,7 @@ private slots:
         struct FailingSound : ui::Sound {
             void MessageBeep(ui::Beep) override { throw std::runtime_error("Lautsprecher klemmt"); }
         } failing;
-        TZahlomatF w(Services{&failing, nullptr, {}});
+        app::TZahlomatF w(app::Services{&failing, nullptr, {}});
         w.show();
         QCoreApplication::processEvents();
         QTest::keyClick(w.newB, Qt::Key_Return);

@@ -41,7 +41,7 @@ private slots:
         FakeClock clock;
         RecordingSound sound;
         RecordingReporter reporter;
-        TZahlomatF w(Services{&sound, &reporter, {}, &clock});
+        app::TZahlomatF w(app::Services{&sound, &reporter, {}, &clock});
         const std::pair<int, int> moments[] = {{999, 0}, {1000, 1}, {1009, 1}, {1010, 2}, {1055, 6}, {2000, 101}};
         for (const auto& [ms, ticks] : moments) {
             clock.set(std::chrono::milliseconds(ms));

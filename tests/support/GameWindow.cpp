@@ -4,8 +4,8 @@
 #include <QTest>
 
 GameWindow::GameWindow(std::uint32_t seed, ui::Sound* beeps)
-    : window(std::make_unique<TZahlomatF>(
-          Services{beeps ? beeps : &sound, &reporter, {{}, [this] { ++decoded; }}, &clock}))
+    : window(std::make_unique<app::TZahlomatF>(
+          app::Services{beeps ? beeps : &sound, &reporter, {{}, [this] { ++decoded; }}, &clock}))
 {
     clock.advance(std::chrono::milliseconds(990));
     window->random.setSeed(seed);

@@ -12,8 +12,8 @@
 struct GameWindow {
     // `beeps`, when given, plays the beeps in place of the recording `sound`.
     explicit GameWindow(std::uint32_t seed = 1, ui::Sound* beeps = nullptr);
-    TZahlomatF* operator->() { return window.get(); }
-    TZahlomatF& operator*() { return *window; }
+    app::TZahlomatF* operator->() { return window.get(); }
+    app::TZahlomatF& operator*() { return *window; }
 
     // The control of that name in the layout.
     template <class Control = QWidget>
@@ -40,5 +40,5 @@ struct GameWindow {
     FakeClock clock;
     RecordingSound sound;
     RecordingReporter reporter;
-    std::unique_ptr<TZahlomatF> window;
+    std::unique_ptr<app::TZahlomatF> window;
 };
