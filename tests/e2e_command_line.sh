@@ -24,6 +24,7 @@ echo "PASS: $case_name"
 
 case_name="--help in the language chosen"
 # LANGUAGE-VALUE  LANG-VALUE  ARGS  EXPECTED-FIRST-LINE
+# French has a space before the colon, from Qt 6.8 on a no-break one.
 while IFS='|' read -r language lang args expected; do
   # shellcheck disable=SC2086
   out=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE="$language" LANG="$lang" "$zahlomat" $args --help |
@@ -31,9 +32,9 @@ while IFS='|' read -r language lang args expected; do
   [[ "$out" == $expected ]] || fail "LANGUAGE=$language LANG=$lang $args --help began: $out"
 done <<'TABLE'
 ||--language en|Usage: *zahlomat [[]options[]] [[]FOLDER[]]
-|de_DE.UTF-8|--language FR_ca|Utilisation : *zahlomat [[]options[]] [[]DOSSIER[]]
+|de_DE.UTF-8|--language FR_ca|Utilisation*: *zahlomat [[]options[]] [[]DOSSIER[]]
 en||--language tr|Kullanım: *
-|fr_FR.UTF-8||Utilisation : *zahlomat [[]options[]] [[]DOSSIER[]]
+|fr_FR.UTF-8||Utilisation*: *zahlomat [[]options[]] [[]DOSSIER[]]
 en_GB:de|||Usage: *
 pt_BR:pl|||Sposób użycia: *
 |C||Aufruf: *

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include "ui/ScreenPlacement.h"
 
@@ -54,8 +55,12 @@ int main(int argc, char** argv)
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qunsetenv("QT_FONT_DPI"); // the laptop's own dpi sets its scale
-    qputenv("QT_SCREEN_SCALE_FACTORS", "projector=0.75"); // a user's own scale for the projector
     QApplication app(argc, argv);
+    // The user's own scale for the projector, as QT_SCREEN_SCALE_FACTORS
+    // gives it; set here, because Qt 6.8's offscreen platform makes its
+    // screens anew after reading the variable, at the factor of their dpi.
+    if (QGuiApplication::screens().size() == 2)
+        QHighDpiScaling::setScreenFactor(QGuiApplication::screens().at(1), 0.75);
     ScreenPlacementTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -362,7 +362,10 @@ private slots:
         QCOMPARE(language.code(), code);
         QCOMPARE(language.unknownOption().has_value(), unknown);
         language.install();
-        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Usage: %1"), qtUsage);
+        // French sets a space before the colon, a no-break one in Qt 6.8's catalogue.
+        QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+        usage.replace(QChar(0x00A0), u' ');
+        QCOMPARE(usage, qtUsage);
     }
 
     void languageOptionOnTheCommandLine_data()
