@@ -11,6 +11,7 @@ installer=$(realpath "$1") xgrab=$(realpath "$2") control=$(realpath "$3")
 here=$(dirname "$0")
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zahlomat'
 source "$here/wine_xsession.sh"
+source "$here/window_controls.sh"
 wine_xsession_start
 
 # in_language LL_CC: a fresh prefix whose Windows display language is that
@@ -26,21 +27,13 @@ in_language() {
   folder="$drive_c/Program Files/Zahlomat"
   menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zahlomat"
 }
-controls() { timeout 30 wine "$control" list "$1" 2>/dev/null | tr -d '\r'; }
-wait_control() {
-  for _ in $(seq 60); do
-    controls "$1" | grep -qE "$2" && return 0
-    sleep 0.5
-  done
-  fail "no control '$2' in the window '$1': $(controls "$1" | cut -c1-80)"
-}
 
 case_name="the language dialog preselects Windows' display language"
 in_language fr_FR
 (exec timeout 120 wine "$installer") >"$work/installer.log" 2>&1 &
 app=$!
 wait_control Zahlomat $'^ComboBox\t\tFrançais$'
-timeout 30 wine "$control" click Zahlomat OK || fail "no OK in the language dialog"
+press Zahlomat OK
 wait_control "Installation de Zahlomat" "^Static.*Bienvenue"
 kill "$app"
 wait "$app" 2>/dev/null || true

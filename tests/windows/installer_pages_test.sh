@@ -14,6 +14,7 @@ set -euo pipefail
 installer=$(realpath "$1") xgrab=$(realpath "$2") control=$(realpath "$3") version=$4
 here=$(dirname "$0")
 source "$here/wine_xsession.sh"
+source "$here/window_controls.sh"
 wine_xsession_start
 drive_c="$WINEPREFIX/drive_c"
 folder="$drive_c/Program Files/Zahlomat"
@@ -22,18 +23,6 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zahlomat'
 setup="Installation von Zahlomat" removal="Deinstallation von Zahlomat"
 orange="255 128 0"
 
-# controls TITLE: every control of that window, one a line: class, "checked", text.
-controls() { timeout 30 wine "$control" list "$1" 2>/dev/null | tr -d '\r'; }
-# wait_control TITLE LINE: waits up to 30 s for a control line matching that
-# pattern (found by the window's exact title, so a trailing blank fails).
-wait_control() {
-  for _ in $(seq 60); do
-    controls "$1" | grep -qE "$2" && return 0
-    sleep 0.5
-  done
-  fail "no control '$2' in the window '$1': $(controls "$1" | cut -c1-80)"
-}
-press() { timeout 30 wine "$control" click "$1" "$2" || fail "no button '$2' in '$1'"; }
 # window_orange TITLE MIN WHAT: at least MIN pixels of the program's orange in that window.
 window_orange() {
   local id
