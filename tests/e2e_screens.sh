@@ -20,6 +20,7 @@ screen_case "1920 x 1080 at 100 %" 1920x1080 96 32 1 window
 
 case_name="1280 x 720 at 100 %: full screen, F11 leaves and enters it"
 desktop 1280x720 96 32
+scale=1
 start_app "$demo"
 expect_whole 1 full
 keys F11

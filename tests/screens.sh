@@ -82,6 +82,7 @@ expect_in_colours() {
 screen_case() {
   case_name=$1
   desktop "$2" "$3" "$4"
+  scale=$5  # start_app looks for the navy window where this factor puts it
   start_app "$demo" "${@:7}"
   expect_whole "$5" "$6"
   expect_scaled_layout
