@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "app/ProgramIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "ui/Look.h"
 
@@ -59,12 +61,40 @@ QByteArray programIconSvg()
     return svg + "</svg>\n";
 }
 
+namespace {
+
+// The window's icon, drawn at the size the desktop asks for when it asks:
+// no image waits in memory, and no icon theme is searched (the one a theme
+// holds is the same picture, drawn from the same shapes at build time).
+class DrawnIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawImage(rect, programIconImage(std::min(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(programIconImage(std::min(size.width(), size.height())));
+    }
+    // The sizes panels, task bars and title bars show.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int pixels : programIconSizes) {
+            if (pixels <= 64)
+                sizes.append({pixels, pixels});
+        }
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new DrawnIconEngine; }
+    QString key() const override { return QStringLiteral("zahlomat"); }
+};
+
+} // namespace
+
 QIcon programIcon()
 {
-    QIcon drawn;
-    for (const int pixels : programIconSizes)
-        drawn.addPixmap(QPixmap::fromImage(programIconImage(pixels)));
-    return QIcon::fromTheme(QStringLiteral("zahlomat"), drawn);
+    return QIcon(new DrawnIconEngine);
 }
 
 QIcon helpGlyph()

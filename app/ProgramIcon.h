@@ -14,7 +14,7 @@ constexpr std::array<int, 8> programIconSizes = {16, 22, 24, 32, 48, 64, 128, 25
 
 QImage programIconImage(int pixels);
 QByteArray programIconSvg();
-// The icon theme's "zahlomat" where one is installed, else the sizes drawn here.
+// The window's icon, each size drawn when the desktop asks for it.
 QIcon programIcon();
 QIcon helpGlyph();
 

@@ -134,9 +134,8 @@ void TZahlomatF::paintEvent(QPaintEvent* event)
     }
 }
 
-// What the first frame does not show: the window icon (the icon theme's
-// lookup alone costs the start some milliseconds) and the logos, which show
-// on no tile before the first task.
+// What the first frame does not show: the window icon and the logos, which
+// show on no tile before the first task.
 void TZahlomatF::afterFirstFrame()
 {
     setWindowIcon(app::programIcon());
