@@ -23,6 +23,31 @@ cp "$work/photos/progressive.jpg" "$work/progressive/"
 QT_QPA_PLATFORM=xcb "$build/bench/bench_start" "$build/zahlomat" "$build/bench/bare_window" \
   "$work/small" "$work/big" "$work/progressive"
 
+echo "== memory of 10 instances running side by side, 4 s after their start (Xvfb)"
+# mean_pss PROGRAM: the mean proportional set size in KB of 10 instances of
+# PROGRAM started together in the folder with the 960 x 600 photo.
+mean_pss() {
+  local pids=() total=0 pid
+  for _ in $(seq 10); do
+    (cd "$work/small" && exec "$1") >/dev/null 2>&1 &
+    pids+=($!)
+  done
+  sleep 4
+  for pid in "${pids[@]}"; do
+    total=$((total + $(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")))
+  done
+  kill "${pids[@]}" 2>/dev/null || true
+  wait "${pids[@]}" 2>/dev/null || true
+  echo $((total / 10))
+}
+bare_pss=$(QT_QPA_PLATFORM=xcb mean_pss "$build/bench/bare_window")
+game_pss=$(QT_QPA_PLATFORM=xcb mean_pss "$build/zahlomat")
+photo_kb=$((960 * 600 * 4 / 1024))  # the decoded photo, held for the first uncovered tile
+printf '  bare Qt window   %6d KB each\n' "$bare_pss"
+printf '  game             %6d KB each   ratio %.2f (goal <= bare + photo %d KB + 1536 KB = %d KB)\n' \
+  "$game_pss" "$(awk -v g="$game_pss" -v b="$bare_pss" 'BEGIN { print g / b }')" "$photo_kb" \
+  $((bare_pss + photo_kb + 1536))
+
 echo "== the first right answer with the photo decoded, in real windows (Xvfb)"
 mkdir "$work/small-logos" "$work/progressive-logos"
 for folder in small progressive; do
