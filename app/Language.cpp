@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 namespace app {
@@ -13,9 +13,9 @@ std::optional<QString> spokenLanguageOf(const QString& code)
     // "de_AT.UTF-8@euro" and "de-at" alike: the language is what stands before
     // the region, the encoding and the modifier.
     QString language = code.trimmed().toLower();
-    const qsizetype end = language.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
-    if (end >= 0)
-        language.truncate(end);
+    const auto end = std::find_if(language.cbegin(), language.cend(),
+                                  [](QChar c) { return QStringView(u"-_.@").contains(c); });
+    language.truncate(end - language.cbegin());
     if (spokenLanguages.contains(language))
         return language;
     return std::nullopt;

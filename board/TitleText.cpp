@@ -81,11 +81,6 @@ QString fromUtf16(QByteArrayView line, Encoding encoding)
     return text;
 }
 
-bool hasByteAbove7F(QByteArrayView bytes)
-{
-    return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) > 0x7F; });
-}
-
 } // namespace
 
 QString titleText(QByteArrayView fileStart)
@@ -107,7 +102,8 @@ QString titleText(QByteArrayView fileStart)
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(bytes);
-    if (layout.encoding == Encoding::Utf8 || (!utf8.hasError() && hasByteAbove7F(bytes)))
+    // ASCII reads alike in both.
+    if (layout.encoding == Encoding::Utf8 || !utf8.hasError())
         return text;
     return runtime::fromWindows1252(bytes);
 }

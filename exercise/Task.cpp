@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Task.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "runtime/Numbers.h"

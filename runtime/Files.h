@@ -61,7 +61,6 @@ public:
     // Up to `size` bytes from where the last read ended: the count read,
     // 0 at the end of the file, -1 on an error.
     qint64 read(char* buffer, qint64 size);
-    std::optional<qint64> size() const;
     std::optional<FileIdentity> identity() const;
     // Closes the file at once: whether it was open and closed without error.
     bool close();

@@ -60,32 +60,14 @@ qint64 RegularFile::read(char* buffer, qint64 size)
     return isOpen() ? ::read(int(handle_), buffer, std::size_t(size)) : -1;
 }
 
-namespace {
-
-std::optional<struct stat> statusOf(std::intptr_t fd)
-{
-    struct stat info {};
-    if (fd < 0 || fstat(int(fd), &info) != 0)
-        return std::nullopt;
-    return info;
-}
-
-} // namespace
-
-std::optional<qint64> RegularFile::size() const
-{
-    const auto info = statusOf(handle_);
-    return info ? std::optional<qint64>(info->st_size) : std::nullopt;
-}
-
 std::optional<FileIdentity> RegularFile::identity() const
 {
-    const auto info = statusOf(handle_);
-    if (!info)
+    struct stat info {};
+    if (!isOpen() || fstat(int(handle_), &info) != 0)
         return std::nullopt;
-    return FileIdentity{static_cast<unsigned long long>(info->st_dev), static_cast<unsigned long long>(info->st_ino),
-                        static_cast<long long>(info->st_size), static_cast<long long>(info->st_mtim.tv_sec),
-                        static_cast<long long>(info->st_mtim.tv_nsec)};
+    return FileIdentity{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+                        static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+                        static_cast<long long>(info.st_mtim.tv_nsec)};
 }
 
 bool RegularFile::close()

@@ -112,14 +112,6 @@ qint64 RegularFile::read(char* buffer, qint64 size)
     return got;
 }
 
-std::optional<qint64> RegularFile::size() const
-{
-    LARGE_INTEGER size{};
-    if (!isOpen() || !GetFileSizeEx(handleOf(handle_), &size))
-        return std::nullopt;
-    return size.QuadPart;
-}
-
 std::optional<FileIdentity> RegularFile::identity() const
 {
     BY_HANDLE_FILE_INFORMATION info{};

@@ -74,7 +74,7 @@ QString bitmapHeaderProblem(const QByteArray& data)
 QByteArray readAll(RegularFile& file, qint64 limit, bool* tooLarge)
 {
     QByteArray data;
-    if (const auto size = file.size(); size && *size > limit) {
+    if (const auto identity = file.identity(); identity && identity->size > limit) {
         *tooLarge = true;
         return data;
     }

@@ -21,7 +21,7 @@ declare -A groups=(
   [test]="xvfb xdotool x11-utils x11-xserver-utils openbox time desktop-file-utils appstream dbus-daemon dbus-bin at-spi2-core python3
           python3-pyatspi gir1.2-atspi-2.0 man-db groff-base dpkg-dev lintian file qt6-wayland weston
           pulseaudio pulseaudio-utils sox libcanberra-pulse locales"
-  [deb]="dpkg-dev lintian file qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext po4a"
+  [deb]="dpkg-dev lintian file"
   [clang]="clang"
   [fuzz]="clang"
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis nasm autoconf automake libtool autopoint gettext

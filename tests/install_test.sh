@@ -57,7 +57,7 @@ for language in en fr es tr pl uk; do
   grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the AppStream file has no summary in $language"
   [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] || fail "the AppStream file lacks paragraphs in $language"
 done
-grep -q "speaks German\." "$metainfo" && fail "the AppStream file still says the game speaks only German"
+grep -q "speaks German\." "$metainfo" && fail "the AppStream file says the game speaks only German"
 zgrep -qF 'Rechentrainer' "$root/share/man/de/man1/zahlomat.1.gz" || fail "no German man page"
 for page in man/man1 man/de/man1; do
   zgrep -qF -- '\-\-language' "$root/share/$page/zahlomat.1.gz" || fail "$page/zahlomat.1 names no --language"

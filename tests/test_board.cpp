@@ -79,21 +79,7 @@ private slots:
                                       << QString::fromUtf8("„Brücke“ €");
         QTest::newRow("300 bytes") << QByteArray(300, 'x') << QString(300, u'x');
         QTest::newRow("UTF-8 byte-order mark dropped") << QByteArray("\xEF\xBB\xBFT") << "T";
-    }
-    void titleIsTheFirstLine()
-    {
-        QFETCH(QByteArray, contents);
-        QFETCH(QString, title);
-        TempFolder folder;
-        folder.file("bild.txt", contents);
-        QCOMPARE(board::readTitle("bild.txt"), title);
-    }
-
-    // Each file as an editor writes it, in bytes; each title as the finale shows it.
-    void titleFilesInEveryEncoding_data()
-    {
-        QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<QString>("title");
+        // Each file as an editor writes it, in bytes; each title as the finale shows it.
         QTest::newRow("Windows-1252 umlauts, LF") << QByteArray("K\xF6ln an der Br\xFC"
                                                                 "cke\nZweite")
                                                   << QStringLiteral("Köln an der Brücke");
@@ -146,7 +132,6 @@ private slots:
         QTest::newRow("UTF-16 cut off after a high surrogate") << bytes("\xFF\xFE"
                                                                         "A\0\x3D\xD8")
                                                                << QStringLiteral("A\uFFFD");
-        QTest::newRow("empty file") << QByteArray() << QString();
         QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << QString();
         QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << QString();
         QByteArray longLine("\xFF\xFE");
@@ -154,7 +139,7 @@ private slots:
             longLine += bytes("x\0");
         QTest::newRow("UTF-16 line beyond the first piece read") << longLine + bytes("\n\0y\0") << QString(3000, u'x');
     }
-    void titleFilesInEveryEncoding()
+    void titleIsTheFirstLine()
     {
         QFETCH(QByteArray, contents);
         QFETCH(QString, title);

@@ -335,7 +335,7 @@ private slots:
         QVERIFY(!f->isVisible());
     }
 
-    // Once "Programmende" shows, nothing can change any more: no tick is
+    // Once "Programmende" shows, the clock has nothing left to do: no tick is
     // planned and the timer never wakes the program, however the game ended.
     void programSleepsOnceTheFinaleIsOver_data()
     {

@@ -10,10 +10,11 @@ class QScreen;
 
 namespace ui {
 
-// The frame's margins on that screen as a function of the layout's factor.
+// The frame's margins on that screen for a window of that size, as a
+// function of the layout's factor.
 // A window manager's frame and a Windows frame follow the screen's own
 // scale whatever the layout's; a frame the program draws itself would
 // scale with the layout.
-std::function<FrameMargins(double factor)> frameMarginsOn(QScreen* screen);
+std::function<FrameMargins(double factor)> frameMarginsOn(QScreen* screen, QSize window);
 
 } // namespace ui

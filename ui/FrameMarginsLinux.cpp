@@ -56,14 +56,15 @@ bool managerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request)
     return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
-FrameMargins askWindowManager(xcb_connection_t* c, xcb_window_t root)
+FrameMargins askWindowManager(xcb_connection_t* c, xcb_window_t root, QSize window)
 {
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (!managerAnswers(c, root, request))
         return {};
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     const xcb_window_t probe = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 979, 675, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, static_cast<std::uint16_t>(window.width()),
+                      static_cast<std::uint16_t>(window.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -94,13 +95,13 @@ FrameMargins askWindowManager(xcb_connection_t* c, xcb_window_t root)
 
 } // namespace
 
-std::function<FrameMargins(double)> frameMarginsOn(QScreen*)
+std::function<FrameMargins(double)> frameMarginsOn(QScreen*, QSize window)
 {
     FrameMargins margins;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 && QGuiApplication::platformName() == QLatin1String("xcb") && x11->connection()) {
         xcb_connection_t* c = x11->connection();
-        margins = askWindowManager(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root);
+        margins = askWindowManager(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, window);
     }
     return [margins](double) { return margins; };
 }

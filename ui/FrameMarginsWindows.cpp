@@ -13,19 +13,17 @@
 
 namespace ui {
 
-std::function<FrameMargins(double)> frameMarginsOn(QScreen* screen)
+std::function<FrameMargins(double)> frameMarginsOn(QScreen* screen, QSize)
 {
-    if (QGuiApplication::platformName() != QLatin1String("windows"))
-        return [](double) { return FrameMargins{}; };
+    FrameMargins margins;
+    RECT frame{0, 0, 0, 0};
     // The monitor's own dpi, as Qt's Windows platform read it.
-    const auto dpi = static_cast<UINT>(std::lround(screen->handle()->logicalDpi().first));
-    return [dpi](double) {
-        RECT frame{0, 0, 0, 0};
-        if (!AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi))
-            return FrameMargins{};
-        return FrameMargins{static_cast<int>(-frame.left), static_cast<int>(-frame.top), static_cast<int>(frame.right),
-                            static_cast<int>(frame.bottom)};
-    };
+    if (QGuiApplication::platformName() == QLatin1String("windows")
+        && AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0,
+                                    static_cast<UINT>(std::lround(screen->handle()->logicalDpi().first))))
+        margins = {static_cast<int>(-frame.left), static_cast<int>(-frame.top), static_cast<int>(frame.right),
+                   static_cast<int>(frame.bottom)};
+    return [margins](double) { return margins; };
 }
 
 } // namespace ui

@@ -4,7 +4,7 @@
 // with what the platform reports, so that a table of screens can test it.
 //
 //   const ui::ScreenFit fit = ui::fitWindow({screen, workArea, 1.5, margins}, {979, 675}, {19, 15});
-//   // fit.factor 1.375, fit.framePosition the frame's top left in screen pixels
+//   // fit.factor 1.375, fit.frame the framed window in screen pixels, fit.position its top left
 #include <QPoint>
 #include <QRect>
 #include <QSize>

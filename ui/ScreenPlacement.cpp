@@ -54,7 +54,7 @@ ScreenFit fitToScreen(QSize layout, QPoint layoutPosition)
     const double ratio = native->devicePixelRatio();
     const ScreenReport report{inDevicePixels(native->geometry(), ratio),
                               inDevicePixels(native->availableGeometry(), ratio), screen->devicePixelRatio(),
-                              frameMarginsOn(screen)};
+                              frameMarginsOn(screen, layout)};
     const ScreenFit fit = fitWindow(report, layout, layoutPosition);
     const FrameMargins m = report.marginsAt(fit.factor);
     qCDebug(screenLog) << "screen" << report.screen << "work area" << report.workArea << "system factor"

@@ -31,12 +31,12 @@ set(CPACK_PACKAGE_VENDOR "${ZAHLOMAT_COMPANY}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME Zahlomat-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
-# The licence page opens on the German text, the one that holds; the
-# English translation follows it.
+# The German installer's licence page opens on the German text, the one that
+# holds; the English translation follows it.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
 string(REGEX MATCH "^[^\n]*\n([^\n]*)\n\n(English\n.*)\n\n(Deutsch\n.*)\n\n([^\n]*)\n([^\n]*)\n$" licence_parts "${licence}")
 if(NOT licence_parts)
-  message(FATAL_ERROR "LICENSE is no longer: title, copyright, English, Deutsch, the English and the German last word")
+  message(FATAL_ERROR "LICENSE does not have its parts: title, copyright, English, Deutsch, the English and the German last word")
 endif()
 file(WRITE ${CMAKE_BINARY_DIR}/installer/LICENSE.txt
      "Zahlomat-Lizenz (LicenseRef-Zahlomat)\n${CMAKE_MATCH_1}\n\n${CMAKE_MATCH_3}\n\n${CMAKE_MATCH_5}\n\n\n"
@@ -96,7 +96,6 @@ set(languages)
 foreach(language German English French Spanish Turkish Polish Ukrainian)
   string(APPEND languages "  !insertmacro MUI_LANGUAGE \"${language}\"\n")
 endforeach()
-string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n" "  !insertmacro MUI_UNPAGE_INSTFILES\n${languages}" template "${template}")
 string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro MUI_LANGDLL_DISPLAY\n" template "${template}")
 string(REPLACE "Function un.onInit\n" "Function un.onInit\n  !insertmacro MUI_UNGETLANGUAGE\n" template "${template}")
 string(REPLACE "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
@@ -109,7 +108,7 @@ string(REPLACE "Delete \"$SMPROGRAMS\\$MUI_TEMP\\Uninstall.lnk\"" "Delete \"$SMP
 # Windows reads these two as numbers.
 foreach(value NoRepair NoModify)
   string(REPLACE "  Push \"${value}\"\n  Push \"1\"\n  Call ConditionalAddToRegistry\n"
-                 "  WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\" \"${value}\" 1\n"
+                 "  WriteRegDWORD SHCTX \"${uninstall_key}\" \"${value}\" 1\n"
                  template "${template}")
 endforeach()
 # The pages of its own: the licence's heading, "Zahlomat starten" and the
@@ -118,17 +117,16 @@ endforeach()
 foreach(part licence_page finish_page uninstall_finish_page texts functions)
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/installer/${part}.nsh ${part})
 endforeach()
+string(REPLACE "@ZAHLOMAT_LICENCE@" "${PROJECT_SOURCE_DIR}/LICENSE" texts "${texts}")
 string(REPLACE "  @CPACK_NSIS_LICENSE_PAGE@\n" "${licence_page}" template "${template}")
+string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n"
+               "  !insertmacro MUI_UNPAGE_INSTFILES\n${uninstall_finish_page}${languages}${texts}" template "${template}")
 string(REPLACE "  !insertmacro MUI_PAGE_FINISH\n" "${finish_page}  !insertmacro MUI_PAGE_FINISH\n" template "${template}")
 # Every page's title without the blank that the modern interface appends.
 string(REPLACE "\n  !insertmacro MUI_PAGE_" "\n  !define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleWithoutBlank\n  !insertmacro MUI_PAGE_"
                template "${template}")
 string(REPLACE "\n  !insertmacro MUI_UNPAGE_" "\n  !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.TitleWithoutBlank\n  !insertmacro MUI_UNPAGE_"
                template "${template}")
-string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n" "  !insertmacro MUI_UNPAGE_INSTFILES\n${uninstall_finish_page}"
-               template "${template}")
-string(REPLACE "@ZAHLOMAT_LICENCE@" "${PROJECT_SOURCE_DIR}/LICENSE" texts "${texts}")
-string(REPLACE "  !insertmacro MUI_LANGUAGE \"Ukrainian\"\n" "  !insertmacro MUI_LANGUAGE \"Ukrainian\"\n${texts}" template "${template}")
 string(REPLACE "  RMDir \"$INSTDIR\"\n" "  RMDir \"$INSTDIR\"\n  !insertmacro UninstallFinishText\n" template "${template}")
 string(REPLACE "\n;--------------------------------\n; Create custom pages\n"
                "\n${functions}\n;--------------------------------\n; Create custom pages\n" template "${template}")

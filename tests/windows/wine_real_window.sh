@@ -7,6 +7,4 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../xsession.sh"
 start_xvfb
-status=0
-"$here/wine_run.sh" "$@" || status=$?
-exit $status
+"$here/wine_run.sh" "$@"

@@ -34,7 +34,7 @@ wine_prefix_copy() {
 wine_locale() {
   export LOCPATH="${ZAHLOMAT_LOCALES:-$HOME/.cache/zahlomat/locales}"
   [ -d "$LOCPATH/$1" ] || { echo "the locale $1 is missing in $LOCPATH: run scripts/setup.sh windows" >&2; return 1; }
-  # The shell itself knows no locale of LOCPATH, and sorts as before.
+  # The shell collates in C.UTF-8, a locale it has without LOCPATH: byte order.
   { export LANG=$1 LC_COLLATE=C.UTF-8; unset LC_ALL LC_MESSAGES LANGUAGE; } 2>/dev/null
   if [ -n "${WINEPREFIX:-}" ]; then timeout 30 wineserver -k 2>/dev/null || true; fi
 }
