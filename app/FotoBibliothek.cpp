@@ -39,7 +39,7 @@ void TZahlomatF::decodePhoto(int nr)
 {
     photoAhead_.start(nr, Fotos[nr].Name, jpg->size(), [this] {
         QMetaObject::invokeMethod(
-            this, [this] { handleEvent([this] { showPhoto(); }); }, Qt::QueuedConnection);
+            this, [this] { handleStartEvent([this] { showPhoto(); }); }, Qt::QueuedConnection);
     });
 }
 

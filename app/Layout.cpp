@@ -2,14 +2,17 @@
 // The window as it stands when it is created: every control with its parent,
 // geometry, colours, font, caption and state. Controls are created in their
 // stacking order (a later sibling lies on top), labels before the windowed
-// controls that share their parent, so that labels lie below them.
+// controls that share their parent, so that labels lie below them. A control
+// hidden or covered in the first frame gets its font, and the help its text,
+// once that frame is shown: the frame does not wait for what it does not show.
 #include <QApplication>
 #include <QGroupBox>
+#include <functional>
 #include <optional>
 
 #include "app/HilfeText.h"
-#include "app/ProgramIcon.h"
 #include "app/TZahlomatF.h"
+#include "ui/DeferredLook.h"
 #include "ui/Look.h"
 
 using namespace ui::colors;
@@ -30,6 +33,23 @@ Control* place(Control* control, const char* name, QRect bounds)
     return control;
 }
 
+// Whether a control shows in the first frame, or is hidden or covered in it.
+enum class AtStart { shown, hidden };
+
+// Runs `step` now, or for a control hidden at start once the first frame is shown.
+void whenShown(AtStart start, QWidget* control, std::function<void()> step)
+{
+    if (start == AtStart::hidden)
+        ui::deferLook(control, std::move(step));
+    else
+        step();
+}
+
+void assignFont(QWidget* control, const FontSpec& font, AtStart start = AtStart::shown)
+{
+    whenShown(start, control, [control, font] { ui::setFont(control, font); });
+}
+
 ui::Panel* panel(QWidget* parent, const char* name, QRect bounds, const QColor& colour)
 {
     auto* p = place(new ui::Panel(parent), name, bounds);
@@ -42,6 +62,7 @@ struct LabelLook {
     std::optional<FontSpec> font = {};
     std::optional<QColor> background = {}; // else the parent's colour, following its changes
     bool wordWrap = false;
+    AtStart start = AtStart::shown;
 };
 
 ui::Label* label(QWidget* parent, const char* name, QRect bounds, const QString& caption, const LabelLook& look = {})
@@ -51,7 +72,7 @@ ui::Label* label(QWidget* parent, const char* name, QRect bounds, const QString&
     l->setAlignment(look.alignment | Qt::AlignTop);
     l->setWordWrap(look.wordWrap);
     if (look.font)
-        ui::setFont(l, *look.font);
+        assignFont(l, *look.font, look.start);
     if (look.background)
         ui::setColor(l, *look.background);
     return l;
@@ -73,12 +94,14 @@ ui::CheckBox* checkBox(QWidget* parent, const char* name, QRect bounds, const QS
 }
 
 ui::Memo* memo(QWidget* parent, const char* name, QRect bounds, const QString& text, Qt::Alignment alignment,
-               const FontSpec& font)
+               const FontSpec& font, AtStart start = AtStart::shown)
 {
     auto* m = place(new ui::Memo(parent), name, bounds);
-    ui::setFont(m, font);
     m->setAlignment(alignment);
-    m->setPlainText(text);
+    whenShown(start, m, [m, font, text] {
+        ui::setFont(m, font);
+        m->setPlainText(text);
+    });
     return m;
 }
 
@@ -100,11 +123,11 @@ void TZahlomatF::buildLayout()
     Ende2B = button(GrafikP, "Ende2B", {800, 608, 153, 41},
                     //: Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.
                     QCoreApplication::translate("Window", "Programmende"));
-    ui::setFont(Ende2B, {Face::TimesNewRoman, 19, clBlack, Style::Bold});
+    assignFont(Ende2B, {Face::TimesNewRoman, 19, clBlack, Style::Bold}, AtStart::hidden);
     showQuitButton();
     jpgTitelP = panel(GrafikP, "jpgTitelP", {800, 616, 153, 33}, clSilver);
     jpgTitelP->setCaption(QStringLiteral("jpgTitel"));
-    ui::setFont(jpgTitelP, {Face::Arial, 16, clBlack});
+    assignFont(jpgTitelP, {Face::Arial, 16, clBlack}, AtStart::hidden);
     jpgTitelP->hide();
 
     finale.workPanel = {207, 140, 552, 386};
@@ -126,16 +149,16 @@ void TZahlomatF::buildLayout()
 
     AufgabenP = panel(ArbeitsP, "AufgabenP", {40, 96, 473, 225}, clGreen);
     AufgabeL = label(AufgabenP, "AufgabeL", {32, 8, 409, 105}, QStringLiteral("Test"),
-                     {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 96, clYellow, Style::Bold}, clNavy, true});
+                     {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 96, clYellow, Style::Bold}, clNavy, true, AtStart::hidden});
     KorrekturL = label(AufgabenP, "KorrekturL", {224, 128, 209, 73}, QString(),
-                       {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite});
+                       {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite, false, AtStart::hidden});
     KorrekturL->hide();
     ErgebnisL = label(AufgabenP, "ErgebnisL", {40, 120, 169, 81}, QString(), {Qt::AlignLeft, std::nullopt, clWhite});
     ZeitL = label(AufgabenP, "ZeitL", {24, 209, 425, 16}, QString(),
-                  {Qt::AlignLeft, FontSpec{Face::ArialBlack, 21, clRed}, clLime});
+                  {Qt::AlignLeft, FontSpec{Face::ArialBlack, 21, clRed}, clLime, false, AtStart::hidden});
     showStarRow();
     LoesungE = place(new ui::Edit(AufgabenP), "LoesungE", {48, 128, 153, 65});
-    ui::setFont(LoesungE, {Face::TimesNewRoman, 64, clNavy});
+    assignFont(LoesungE, {Face::TimesNewRoman, 64, clNavy}, AtStart::hidden);
 
     SchlussP = panel(ArbeitsP, "SchlussP", {24, 96, 497, 225}, clRed);
     SchlussxL = label(
@@ -143,7 +166,7 @@ void TZahlomatF::buildLayout()
         //: Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold,
         //: wrapped at blanks: at most four lines.
         QCoreApplication::translate("Window", "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
-        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true});
+        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true, AtStart::hidden});
     showEndPanel();
 
     newB = button(ArbeitsP, "newB", {24, 328, 113, 49},
@@ -199,13 +222,14 @@ void TZahlomatF::buildLayout()
                      //: Button HilfeBB, 113 x 49 px less its "?" glyph, Times New Roman 16 px: shows and hides the
                      //: help. The help names it.
                      QCoreApplication::translate("Window", "Hilfe"));
-    HilfeBB->setIcon(app::helpGlyph());
+    HilfeBB->setIcon(helpGlyph_.icon());
     HilfeBB->setLayoutDirection(Qt::RightToLeft); // the glyph stands right of the caption
 
     HilfeP = panel(ArbeitsP, "HilfeP", {24, 96, 497, 225}, clGreen);
-    HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, app::hilfeText(), Qt::AlignLeft,
-                  {Face::TimesNewRoman, 16, clYellow, Style::Bold});
-    HilfeM->setMaxLength(int(HilfeM->toPlainText().size()) + ui::Memo::defaultMaxLength); // room to type in it
+    const QString hilfe = app::hilfeText();
+    HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, hilfe, Qt::AlignLeft,
+                  {Face::TimesNewRoman, 16, clYellow, Style::Bold}, AtStart::hidden);
+    HilfeM->setMaxLength(int(hilfe.size()) + ui::Memo::defaultMaxLength); // room to type in it
     HilfeM->setFrameStyle(QFrame::Box | QFrame::Plain);
     HilfeM->setLineWidth(1);
     HilfeM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,7 +3,6 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "ui/Look.h"
@@ -95,22 +94,6 @@ public:
 QIcon programIcon()
 {
     return QIcon(new DrawnIconEngine);
-}
-
-QIcon helpGlyph()
-{
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = ui::makeFont(ui::Face::Arial, 16, ui::Style::Bold);
-    QPainterPath path;
-    path.addText(3, 14, font, QStringLiteral("?"));
-    painter.setPen(QPen(clNavy, 1.5));
-    painter.setBrush(QColor(0, 160, 255));
-    painter.drawPath(path);
-    painter.end();
-    return QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace app

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// Pictures the program draws itself: its icon and the help glyph of "Hilfe".
-// The icon is one list of shapes on a 32 x 32 grid, drawn at every size the
-// desktop asks for and written as SVG, so that all of them show one picture.
+// The program's icon: one list of shapes on a 32 x 32 grid, drawn at every
+// size the desktop asks for and written as SVG, so that all show one picture.
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
@@ -16,6 +15,5 @@ QImage programIconImage(int pixels);
 QByteArray programIconSvg();
 // The window's icon, each size drawn when the desktop asks for it.
 QIcon programIcon();
-QIcon helpGlyph();
 
 } // namespace app

@@ -7,6 +7,7 @@
 
 #include "app/ProgramIcon.h"
 #include "ui/Application.h"
+#include "ui/DeferredLook.h"
 
 namespace app {
 
@@ -39,17 +40,27 @@ TZahlomatF::TZahlomatF(Services services)
     buildLayout();
     describeForScreenReaders();
     connectHandlers();
-    handleEvent([this] { FormCreate(this); });
+    handleStartEvent([this] { FormCreate(this); });
 }
 
 TZahlomatF::~TZahlomatF() = default;
+
+// Every event but those of the start first puts in place the look kept past
+// the first frame, so that whatever its handler shows has its font and text.
+void TZahlomatF::handleEvent(const std::function<void()>& handler)
+{
+    ui::finishDeferredLook(this);
+    handleStartEvent(handler);
+}
 
 // Every event takes the same three steps: the clock catches up with the
 // ticks that fell due before it, the handler runs, and the clock is armed
 // for the next tick at which something can show. A failure in the first two
 // shows the error box once and ends the event; the next tick is planned all
-// the same.
-void TZahlomatF::handleEvent(const std::function<void()>& handler)
+// the same. The events of the start (the creation, the activation, a photo
+// decoded ahead) show no control that the first frame hides or covers, and
+// take these steps alone.
+void TZahlomatF::handleStartEvent(const std::function<void()>& handler)
 {
     ui::runGuarded(*reporter_, [&] {
         catchUpClock();
@@ -95,7 +106,7 @@ void TZahlomatF::showEvent(QShowEvent* event)
     // that the keyboard reaches it. The activation handler runs right after
     // the window is first shown, whether or not the activation arrives.
     activateWindow();
-    QTimer::singleShot(0, this, [this] { handleEvent([this] { FormActivate(this); }); });
+    QTimer::singleShot(0, this, [this] { handleStartEvent([this] { FormActivate(this); }); });
 }
 
 void TZahlomatF::FormCreate(QObject*)
@@ -134,8 +145,9 @@ void TZahlomatF::paintEvent(QPaintEvent* event)
     }
 }
 
-// What the first frame does not show: the window icon and the logos, which
-// show on no tile before the first task.
+// What the first frame does not show: the fonts and texts of the controls
+// it hides or covers (put in place by the event's first step), the window
+// icon and the logos, which show on no tile before the first task.
 void TZahlomatF::afterFirstFrame()
 {
     setWindowIcon(app::programIcon());

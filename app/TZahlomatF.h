@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/HelpGlyph.h"
 #include "board/PhotoAhead.h"
 #include "board/Photos.h"
 #include "board/Tiles.h"
@@ -148,6 +149,7 @@ private:
     void connectHandlers();
     void describeForScreenReaders();
     void handleEvent(const std::function<void()>& handler);
+    void handleStartEvent(const std::function<void()>& handler);
     void catchUpClock();
     void tickSteps(QObject* Sender);
     uhr::Due due() const;
@@ -184,6 +186,7 @@ private:
     bool logosLoaded_ = false;
     bool firstFrameShown_ = false;
     board::PhotoAhead photoAhead_;
+    HelpGlyph helpGlyph_; // drawn while the layout is built
 };
 
 } // namespace app
