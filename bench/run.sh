@@ -8,6 +8,9 @@ build=$(realpath "$1")
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/tests/xsession.sh"
 start_xvfb
+# The pointer off the window: no control under it changes its shade when
+# the window is activated.
+xdotool mousemove 1270 1010
 
 echo "== machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 
@@ -22,6 +25,9 @@ cp "$work/photos/baseline.jpg" "$work/big/"
 cp "$work/photos/progressive.jpg" "$work/progressive/"
 QT_QPA_PLATFORM=xcb "$build/bench/bench_start" "$build/zahlomat" "$build/bench/bare_window" \
   "$work/small" "$work/big" "$work/progressive"
+
+echo "== the first keys right after the first frame against a second later (Xvfb)"
+QT_QPA_PLATFORM=xcb "$build/bench/bench_keys" "$build/zahlomat" "$work/small"
 
 echo "== memory of 10 instances running side by side, 4 s after their start (Xvfb)"
 # mean_pss PROGRAM: the mean proportional set size in KB of 10 instances of
@@ -62,4 +68,5 @@ mkdir "$work/empty"
 echo "== start-up at 150 % against 100 % (Xvfb 1920 x 1080)"
 stop_all
 start_xvfb 1920x1080x24
+xdotool mousemove 1910 1070
 QT_QPA_PLATFORM=xcb "$build/bench/bench_start" --scales "$build/zahlomat" "$work/small"

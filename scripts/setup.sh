@@ -16,7 +16,7 @@ set -euo pipefail
 
 declare -A groups=(
   [build]="cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev libjpeg62-turbo-dev libexif-dev
-           libcanberra-dev libfontconfig-dev libxcb1-dev sound-theme-freedesktop fonts-liberation fonts-dejavu-core
+           libcanberra-dev libfontconfig-dev libxcb1-dev libxtst-dev sound-theme-freedesktop fonts-liberation fonts-dejavu-core
            qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext po4a"
   [test]="xvfb xdotool x11-utils x11-xserver-utils openbox time desktop-file-utils appstream dbus-daemon dbus-bin at-spi2-core python3
           python3-pyatspi gir1.2-atspi-2.0 man-db groff-base dpkg-dev lintian file qt6-wayland weston
