@@ -134,15 +134,35 @@ void TZahlomatF::FormActivate(QObject*)
     KachelnAnlegen();
 }
 
+// The first frame stands whole once it is painted in the active window,
+// with the focus frame on "neue Aufgabe": what it does not show waits for
+// that, or for 100 ms when no window manager activates the window. Not a
+// zero timer: that would run before the loop hands the painted frame to
+// the display, and the frame would wait for the work.
 void TZahlomatF::paintEvent(QPaintEvent* event)
 {
     ui::Form::paintEvent(event);
     if (activated_ && !firstFrameShown_) {
         firstFrameShown_ = true;
-        // Not a zero timer: that would run before the loop hands the painted
-        // frame to the display, and the frame would wait for the work.
-        QTimer::singleShot(1, this, [this] { handleEvent([this] { afterFirstFrame(); }); });
+        afterFirstFrameIn(isActiveWindow() ? 1 : 100);
     }
+}
+
+void TZahlomatF::changeEvent(QEvent* event)
+{
+    ui::Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && firstFrameShown_ && isActiveWindow())
+        afterFirstFrameIn(1);
+}
+
+void TZahlomatF::afterFirstFrameIn(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, this, [this] {
+        if (afterFirstFrameDone_)
+            return;
+        afterFirstFrameDone_ = true;
+        handleEvent([this] { afterFirstFrame(); });
+    });
 }
 
 // What the first frame does not show: the fonts and texts of the controls

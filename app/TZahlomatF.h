@@ -143,6 +143,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildLayout();
@@ -159,6 +160,7 @@ private:
     void showPhoto();
     void loadLogos();
     void afterFirstFrame();
+    void afterFirstFrameIn(int milliseconds);
     void finaleStep();
     QImage pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name);
     // The only writers of the star row's caption, the tiles', the end
@@ -185,6 +187,7 @@ private:
     std::optional<runtime::FileIdentity> shownFile_;
     bool logosLoaded_ = false;
     bool firstFrameShown_ = false;
+    bool afterFirstFrameDone_ = false;
     board::PhotoAhead photoAhead_;
     HelpGlyph helpGlyph_; // drawn while the layout is built
 };

@@ -196,14 +196,41 @@ private slots:
     void coloursAndFonts()
     {
         QFETCH(QString, name);
+        GameWindow f;
+        compareLook(f.control(name));
+    }
+
+    // The controls that the first frame hides or covers get their fonts
+    // after it; a key that comes first (Space on a kind) still finds every
+    // control in its look, and the help its text.
+    void keyBeforeTheFirstFrameStandsWholeFindsEveryLook_data() { coloursAndFonts_data(); }
+    void keyBeforeTheFirstFrameStandsWholeFindsEveryLook()
+    {
+        QFETCH(QString, name);
+        RecordingSound sound;
+        RecordingReporter reporter;
+        app::TZahlomatF w(app::Services{&sound, &reporter, {}});
+        w.show();
+        QCoreApplication::processEvents();
+        QVERIFY(w.Kacheln[0]);             // activated
+        QVERIFY(w.windowIcon().isNull()); // and what comes after the first frame not yet done
+        QTest::keyClick(w.RechenartCB1, Qt::Key_Space);
+        QVERIFY(!w.RechenartCB1->isChecked());
+        compareLook(w.findChild<QWidget*>(name));
+        QCOMPARE(w.HilfeM->toPlainText().split(u'\n').value(0), QStringLiteral("Der \"Haldenauer Zahlomat\" ist ein einfaches "));
+    }
+
+private:
+    // The look of the row of coloursAndFonts_data on `c`.
+    static void compareLook(QWidget* c)
+    {
         QFETCH(QColor, background);
         QFETCH(QString, family);
         QFETCH(int, pixels);
         QFETCH(QColor, ink);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        GameWindow f;
-        QWidget* c = f.control(name);
+        QVERIFY(c);
         if (background.isValid()) {
             QVERIFY(c->autoFillBackground());
             QCOMPARE(ui::color(c), background);
@@ -218,6 +245,8 @@ private slots:
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.italic(), italic);
     }
+
+private slots:
 
     // Windows' visual styles draw a group box's title in the theme's colour:
     // in every style this build has, the kinds' title shows in clYellow.
