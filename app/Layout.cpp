@@ -148,10 +148,12 @@ void TZahlomatF::buildLayout()
                       QCoreApplication::translate("Window", "Versuche"), {Qt::AlignHCenter, small12});
 
     AufgabenP = panel(ArbeitsP, "AufgabenP", {40, 96, 473, 225}, clGreen);
-    AufgabeL = label(AufgabenP, "AufgabeL", {32, 8, 409, 105}, QStringLiteral("Test"),
-                     {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 96, clYellow, Style::Bold}, clNavy, true, AtStart::hidden});
-    KorrekturL = label(AufgabenP, "KorrekturL", {224, 128, 209, 73}, QString(),
-                       {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite, false, AtStart::hidden});
+    AufgabeL = label(
+        AufgabenP, "AufgabeL", {32, 8, 409, 105}, QStringLiteral("Test"),
+        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 96, clYellow, Style::Bold}, clNavy, true, AtStart::hidden});
+    KorrekturL = label(
+        AufgabenP, "KorrekturL", {224, 128, 209, 73}, QString(),
+        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite, false, AtStart::hidden});
     KorrekturL->hide();
     ErgebnisL = label(AufgabenP, "ErgebnisL", {40, 120, 169, 81}, QString(), {Qt::AlignLeft, std::nullopt, clWhite});
     ZeitL = label(AufgabenP, "ZeitL", {24, 209, 425, 16}, QString(),
@@ -166,7 +168,8 @@ void TZahlomatF::buildLayout()
         //: Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold,
         //: wrapped at blanks: at most four lines.
         QCoreApplication::translate("Window", "Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!"),
-        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true, AtStart::hidden});
+        {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 32, clYellow, Style::Bold}, std::nullopt, true,
+         AtStart::hidden});
     showEndPanel();
 
     newB = button(ArbeitsP, "newB", {24, 328, 113, 49},

@@ -12,7 +12,7 @@ using namespace ui::colors;
 namespace {
 
 struct Shape {
-    QRect rect;  // on the 32 x 32 grid
+    QRect rect; // on the 32 x 32 grid
     QColor colour;
 };
 

@@ -29,7 +29,7 @@ namespace {
 // The window stands at (19, 15); these are layout pixels inside it.
 const QPoint windowAt(19, 15);
 const QPoint tilePixel(7 + 1 + 10, 6 + 1 + 10); // the top-left tile: blue
-const QPoint panelPixel(240, 440);             // the orange settings panel
+const QPoint panelPixel(240, 440);              // the orange settings panel
 const QRect answerField(207 + 40 + 48, 140 + 96 + 128, 153, 65);
 const QColor navy(0, 0, 128);
 // The 7 in 64 px type has about 190 pixels of pure navy; the text cursor none.

@@ -212,12 +212,13 @@ private slots:
         app::TZahlomatF w(app::Services{&sound, &reporter, {}});
         w.show();
         QCoreApplication::processEvents();
-        QVERIFY(w.Kacheln[0]);             // activated
+        QVERIFY(w.Kacheln[0]);            // activated
         QVERIFY(w.windowIcon().isNull()); // and what comes after the first frame not yet done
         QTest::keyClick(w.RechenartCB1, Qt::Key_Space);
         QVERIFY(!w.RechenartCB1->isChecked());
         compareLook(w.findChild<QWidget*>(name));
-        QCOMPARE(w.HilfeM->toPlainText().split(u'\n').value(0), QStringLiteral("Der \"Haldenauer Zahlomat\" ist ein einfaches "));
+        QCOMPARE(w.HilfeM->toPlainText().split(u'\n').value(0),
+                 QStringLiteral("Der \"Haldenauer Zahlomat\" ist ein einfaches "));
     }
 
 private:
