@@ -2,9 +2,9 @@
 // The first keys of a child who starts at once, against the same keys a
 // second later, in the real program on a real X server: Enter on "neue
 // Aufgabe" and the digit 7 right behind it, typed 0, 5, 10, 20 and 1000 ms
-// after the first frame shows and the window has the keyboard; measured from the key presses until the
-// digit shows in the answer field. Median of interleaved rounds, a new
-// process each.
+// after the first frame shows and the window has the keyboard; measured
+// from the key presses until the digit shows in the answer field. Median of
+// interleaved rounds, a new process each.
 //   bench_keys ZAHLOMAT FOLDER [ROUNDS]
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,32 +18,25 @@
 #include <functional>
 #include <initializer_list>
 #include <vector>
+
+#include "Median.h"
+#include "ScreenProbe.h"
+
+// After Qt's headers: Xlib's macros (None, Bool, Status) would clash with them.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include "Median.h"
-
 namespace {
 
-// The window stands at (19, 15); these are layout pixels inside it.
-const QPoint windowAt(19, 15);
-const QPoint tilePixel(7 + 1 + 10, 6 + 1 + 10); // the top-left tile: blue
-const QPoint panelPixel(240, 440);              // the orange settings panel
 const QRect answerField(207 + 40 + 48, 140 + 96 + 128, 153, 65);
 const QColor navy(0, 0, 128);
 // The 7 in 64 px type has about 190 pixels of pure navy; the text cursor none.
 constexpr int digitPixels = 100;
 
-QColor pixelAt(QPoint p)
-{
-    const QPoint at = windowAt + p;
-    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
-}
-
 bool firstFrameShown()
 {
-    return pixelAt(tilePixel) == QColor(0, 0, 255) && pixelAt(panelPixel) == QColor(255, 128, 0);
+    return pixelAt(onScreen(tilePixel)) == QColor(0, 0, 255) && pixelAt(onScreen(panelPixel)) == QColor(255, 128, 0);
 }
 
 bool digitShown()
@@ -60,18 +53,6 @@ bool digitShown()
             count += QColor(row[x]) == navy;
     }
     return count >= digitPixels;
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::usleep(200);
-    }
-    return true;
 }
 
 // Keys typed as the X server's own keyboard types them (XTest), into the
@@ -144,12 +125,12 @@ double typeAfterFirstFrame(Keyboard& keyboard, const QString& program, const QSt
         QElapsedTimer typed;
         typed.start();
         keyboard.type({keyboard.returnKey, keyboard.sevenKey});
-        if (waitUntil(digitShown, 5000))
+        if (waitUntil(digitShown, 5000, 200))
             latency = double(typed.nsecsElapsed()) / 1e6;
     }
     process.kill();
     process.waitForFinished();
-    waitUntil([] { return pixelAt(panelPixel) == QColor(Qt::black); }, 5000);
+    screenBlackAgain();
     return latency;
 }
 

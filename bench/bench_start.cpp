@@ -12,37 +12,18 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
-#include <QScreen>
 #include <QThread>
 #include <algorithm>
-#include <functional>
 #include <cstdio>
 #include <vector>
 
 #include "Median.h"
+#include "ScreenProbe.h"
 
 namespace {
-
-// The window stands at (19, 15); these are layout pixels inside it.
-const QPoint windowAt(19, 15);
-const QSize windowSize(979, 675);
-const QPoint tilePixel(7 + 1 + 10, 6 + 1 + 10); // the top-left tile: blue
-const QPoint panelPixel(240, 440);             // the orange settings panel
-
-// A layout point in screen pixels for a window scaled by that factor.
-QPoint onScreen(QPoint layout, double scale)
-{
-    return (windowAt + layout) * scale;
-}
-
-QColor pixelAt(QPoint p)
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
-}
 
 struct Probe {
     QPoint where;
@@ -80,18 +61,6 @@ bool allShown(const std::vector<Probe>& probes)
     return std::all_of(probes.begin(), probes.end(), [](const Probe& p) { return pixelAt(p.where) == p.colour; });
 }
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::usleep(500);
-    }
-    return true;
-}
-
 // The window's whole client area on the screen.
 QImage windowShown(double scale)
 {
@@ -117,7 +86,7 @@ bool end(QProcess& process)
 {
     process.kill();
     process.waitForFinished();
-    return waitUntil([&] { return pixelAt(onScreen(panelPixel, 1.0)) == QColor(Qt::black); }, 5000);
+    return screenBlackAgain();
 }
 
 // The first frame as it settles, from a run that is not timed.
