@@ -45,9 +45,14 @@ void whenShown(AtStart start, QWidget* control, std::function<void()> step)
         step();
 }
 
+// The colour comes at once, so that later changes to the palette in the
+// table keep their order; a control hidden at start gets the face itself
+// once the first frame is shown.
 void assignFont(QWidget* control, const FontSpec& font, AtStart start = AtStart::shown)
 {
-    whenShown(start, control, [control, font] { ui::setFont(control, font); });
+    ui::setFontColor(control, font.color);
+    whenShown(start, control,
+              [control, font] { control->setFont(ui::makeFont(font.face, font.pixelHeight, font.style)); });
 }
 
 ui::Panel* panel(QWidget* parent, const char* name, QRect bounds, const QColor& colour)
@@ -97,11 +102,9 @@ ui::Memo* memo(QWidget* parent, const char* name, QRect bounds, const QString& t
                const FontSpec& font, AtStart start = AtStart::shown)
 {
     auto* m = place(new ui::Memo(parent), name, bounds);
+    assignFont(m, font, start);
     m->setAlignment(alignment);
-    whenShown(start, m, [m, font, text] {
-        ui::setFont(m, font);
-        m->setPlainText(text);
-    });
+    whenShown(start, m, [m, text] { m->setPlainText(text); });
     return m;
 }
 

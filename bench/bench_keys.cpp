@@ -145,7 +145,7 @@ int main(int argc, char** argv)
     }
     const QString program = QString::fromLocal8Bit(argv[1]);
     const QString folder = QString::fromLocal8Bit(argv[2]);
-    const int rounds = argc == 4 ? std::atoi(argv[3]) : 11;
+    const int rounds = argc == 4 ? std::atoi(argv[3]) : 21;
     Keyboard keyboard;
     if (!keyboard.returnKey || !keyboard.sevenKey) {
         std::fprintf(stderr, "bench_keys: the keyboard has no Return or 7\n");

@@ -2,6 +2,7 @@
 // The help panel: shown and hidden by "Hilfe", by a click on it or on its
 // text, by a new task and by every check; where the focus goes after it;
 // and the help text itself.
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -64,6 +65,21 @@ private slots:
         f.ticks(222 - 100);
         QVERIFY(f->HilfeP->isHidden());
         QCOMPARE(f->KorrekturL->caption(), timeOutText);
+    }
+
+    // Only the help's text is yellow: its frame and its scroll bar's arrows
+    // keep the system's colours, which yellow on green would make vanish.
+    void onlyTheHelpTextIsYellow()
+    {
+        GameWindow f;
+        f->HilfeBBClick(f->HilfeBB);
+        const QPalette shown = f->HilfeM->palette();
+        QCOMPARE(shown.color(QPalette::Text), QColor(255, 255, 0));
+        QCOMPARE(shown.color(QPalette::Base), QColor(0, 128, 0));
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) {
+            QCOMPARE(shown.color(role), QApplication::palette().color(role));
+            QCOMPARE(f->HilfeM->verticalScrollBar()->palette().color(role), QApplication::palette().color(role));
+        }
     }
 
     void helpTextHasItsLines()
