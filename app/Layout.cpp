@@ -3,8 +3,9 @@
 // geometry, colours, font, caption and state. Controls are created in their
 // stacking order (a later sibling lies on top), labels before the windowed
 // controls that share their parent, so that labels lie below them. A control
-// hidden or covered in the first frame gets its font, and the help its text,
-// once that frame is shown: the frame does not wait for what it does not show.
+// hidden or covered in the first frame gets its font once that frame is
+// shown, and the help its text when it first shows: the frame does not wait
+// for what it does not show.
 #include <QApplication>
 #include <QGroupBox>
 #include <functional>
@@ -36,11 +37,11 @@ Control* place(Control* control, const char* name, QRect bounds)
 // Whether a control shows in the first frame, or is hidden or covered in it.
 enum class AtStart { shown, hidden };
 
-// Runs `step` now, or for a control hidden at start once the first frame is shown.
-void whenShown(AtStart start, QWidget* control, std::function<void()> step)
+// Runs `step` now, or for a control hidden at start when it is `needed`.
+void lookStep(AtStart start, QWidget* control, std::function<void()> step, ui::Needed needed = ui::Needed::byAnyEvent)
 {
     if (start == AtStart::hidden)
-        ui::deferLook(control, std::move(step));
+        ui::deferLook(control, std::move(step), needed);
     else
         step();
 }
@@ -51,8 +52,8 @@ void whenShown(AtStart start, QWidget* control, std::function<void()> step)
 void assignFont(QWidget* control, const FontSpec& font, AtStart start = AtStart::shown)
 {
     ui::setFontColor(control, font.color);
-    whenShown(start, control,
-              [control, font] { control->setFont(ui::makeFont(font.face, font.pixelHeight, font.style)); });
+    lookStep(start, control,
+             [control, font] { control->setFont(ui::makeFont(font.face, font.pixelHeight, font.style)); });
 }
 
 ui::Panel* panel(QWidget* parent, const char* name, QRect bounds, const QColor& colour)
@@ -104,7 +105,9 @@ ui::Memo* memo(QWidget* parent, const char* name, QRect bounds, const QString& t
     auto* m = place(new ui::Memo(parent), name, bounds);
     assignFont(m, font, start);
     m->setAlignment(alignment);
-    whenShown(start, m, [m, text] { m->setPlainText(text); });
+    // A long text is laid out only when the memo first shows.
+    lookStep(
+        start, m, [m, text] { m->setPlainText(text); }, ui::Needed::whenShown);
     return m;
 }
 

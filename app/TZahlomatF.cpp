@@ -165,11 +165,12 @@ void TZahlomatF::afterFirstFrameIn(int milliseconds)
     });
 }
 
-// What the first frame does not show: the fonts and texts of the controls
-// it hides or covers (put in place by the event's first step), the window
-// icon and the logos, which show on no tile before the first task.
+// What the first frame does not show: the fonts of the controls it hides or
+// covers (put in place by the event's first step) and the help's text, the
+// window icon and the logos, which show on no tile before the first task.
 void TZahlomatF::afterFirstFrame()
 {
+    ui::finishDeferredLook(this, ui::Needed::whenShown);
     setWindowIcon(app::programIcon());
     loadLogos();
 }

@@ -201,8 +201,9 @@ private slots:
     }
 
     // The controls that the first frame hides or covers get their fonts
-    // after it; a key that comes first (Space on a kind) still finds every
-    // control in its look, and the help its text.
+    // after it, and the help its text when it shows; a key that comes first
+    // (Space on a kind) still finds every control in its look, and the help
+    // shown then has its text.
     void keyBeforeTheFirstFrameStandsWholeFindsEveryLook_data() { coloursAndFonts_data(); }
     void keyBeforeTheFirstFrameStandsWholeFindsEveryLook()
     {
@@ -217,6 +218,8 @@ private slots:
         QTest::keyClick(w.RechenartCB1, Qt::Key_Space);
         QVERIFY(!w.RechenartCB1->isChecked());
         compareLook(w.findChild<QWidget*>(name));
+        QTest::keyClick(w.HilfeBB, Qt::Key_Space);
+        QVERIFY(!w.HilfeP->isHidden());
         QCOMPARE(w.HilfeM->toPlainText().split(u'\n').value(0),
                  QStringLiteral("Der \"Haldenauer Zahlomat\" ist ein einfaches "));
     }

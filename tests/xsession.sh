@@ -18,6 +18,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
 start_xvfb() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # A server started before in this test left its number here; it must not
+  # be read before the new server writes its own.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -dpi 96 -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
