@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     }
     // What the controls, the tiles and the game's own work cost beyond the text.
     const double smallMs = median(variants[Small].ms);
-    std::printf("  %-24s ratio to its text with the fonts read ahead %.2f (measured)\n", variants[Small].name,
+    std::printf("  %-24s ratio to its text with the fonts read ahead %.2f (goal <= 1.10)\n", variants[Small].name,
                 smallMs / median(variants[TextFontsAhead].ms));
     // The photo's size costs nothing before the first frame.
     for (const Row row : {Baseline, Progressive})

@@ -10,6 +10,13 @@ case_name=${case_name:-}
 work=$(mktemp -d)
 trap 'stop_all; rm -rf "$work" ${ZAHLOMAT_BUS_RUNTIME:+"$ZAHLOMAT_BUS_RUNTIME"}' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
+# Without a session bus of its own (own_bus.sh), a test gives the program an
+# address where no bus answers: it neither reaches a developer's desktop
+# session nor starts a bus itself, which libdbus does by forking the running,
+# many-threaded program.
+if [ -z "${ZAHLOMAT_OWN_BUS:-}" ]; then
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+fi
 
 # start_xvfb [WIDTHxHEIGHTxDEPTH]: a fresh X server at 96 dpi. Xvfb picks a
 # free display itself, so tests running side by side never share one.
