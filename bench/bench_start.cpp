@@ -203,7 +203,7 @@ int main(int argc, char** argv)
         {"6000 x 4000 baseline", game, {}, QString::fromLocal8Bit(argv[4]), gamePainted, true, 0, {}},
         {"6000 x 4000 progressive", game, {}, QString::fromLocal8Bit(argv[5]), gamePainted, true, 0, {}},
     };
-    const int rounds = 11;
+    const int rounds = 21;
     if (!measure(variants, rounds))
         return 1;
 
