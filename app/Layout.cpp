@@ -105,7 +105,7 @@ ui::Memo* memo(QWidget* parent, const char* name, QRect bounds, const QString& t
     auto* m = place(new ui::Memo(parent), name, bounds);
     assignFont(m, font, start);
     m->setAlignment(alignment);
-    // A long text is laid out only when the memo first shows.
+    // Hidden at start, the memo lays its text out only when it first shows.
     lookStep(
         start, m, [m, text] { m->setPlainText(text); }, ui::Needed::whenShown);
     return m;

@@ -45,8 +45,9 @@ TZahlomatF::TZahlomatF(Services services)
 
 TZahlomatF::~TZahlomatF() = default;
 
-// Every event but those of the start first puts in place the look kept past
-// the first frame, so that whatever its handler shows has its font and text.
+// Every event but those of the start first puts in place the faces kept past
+// the first frame, so that whatever its handler shows has its font (the
+// help's text comes when the help first shows).
 void TZahlomatF::handleEvent(const std::function<void()>& handler)
 {
     ui::finishDeferredLook(this);
