@@ -26,6 +26,31 @@ QTestEventList press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     keys.addKeyClick(key, modifiers);
     return keys;
 }
+
+// The look of the row of coloursAndFonts_data on `c`.
+void compareLook(QWidget* c)
+{
+    QFETCH(QColor, background);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(QColor, ink);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QVERIFY(c);
+    if (background.isValid()) {
+        QVERIFY(c->autoFillBackground());
+        QCOMPARE(ui::color(c), background);
+    }
+    const QFontInfo font(c->font());
+    if (!family.isEmpty())
+        QCOMPARE(font.family(), family);
+    QCOMPARE(c->font().pixelSize(), pixels);
+    // A memo writes in its text colour; its frame keeps the system's.
+    const bool memo = qobject_cast<QPlainTextEdit*>(c);
+    QCOMPARE(memo ? c->palette().color(QPalette::Text) : ui::fontColor(c), ink);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+}
 } // namespace
 
 class WindowTest : public QObject {
@@ -223,34 +248,6 @@ private slots:
         QCOMPARE(w.HilfeM->toPlainText().split(u'\n').value(0),
                  QStringLiteral("Der \"Haldenauer Zahlomat\" ist ein einfaches "));
     }
-
-private:
-    // The look of the row of coloursAndFonts_data on `c`.
-    static void compareLook(QWidget* c)
-    {
-        QFETCH(QColor, background);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
-        QFETCH(QColor, ink);
-        QFETCH(bool, bold);
-        QFETCH(bool, italic);
-        QVERIFY(c);
-        if (background.isValid()) {
-            QVERIFY(c->autoFillBackground());
-            QCOMPARE(ui::color(c), background);
-        }
-        const QFontInfo font(c->font());
-        if (!family.isEmpty())
-            QCOMPARE(font.family(), family);
-        QCOMPARE(c->font().pixelSize(), pixels);
-        // A memo writes in its text colour; its frame keeps the system's.
-        const bool memo = qobject_cast<QPlainTextEdit*>(c);
-        QCOMPARE(memo ? c->palette().color(QPalette::Text) : ui::fontColor(c), ink);
-        QCOMPARE(font.bold(), bold);
-        QCOMPARE(font.italic(), italic);
-    }
-
-private slots:
 
     // Windows' visual styles draw a group box's title in the theme's colour:
     // in every style this build has, the kinds' title shows in clYellow.
