@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-Zahlomat
 # The game's beeps through a real sound server: a PulseAudio of its own with
-# a null sink, on its own socket, so that no other test's sound changes. A
+# a null sink, on its own socket, so that no other test's sound changes. The
+# sink does not rewind: a rewind mixes a new sound into what the monitor has
+# already handed on, and the recording loses the sound's start. A
 # listener plays a right and a wrong answer over AT-SPI while the sink's
 # monitor is recorded: each verdict makes a burst of sound, the two differ,
 # and the server lists the game's connection as "Zahlomat".
@@ -15,7 +17,7 @@ start_xvfb
 
 mkdir -p "$work/pulse/home"
 HOME="$work/pulse/home" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-  -L "module-null-sink sink_name=zahlomat_test" \
+  -L "module-null-sink sink_name=zahlomat_test norewinds=1" \
   -L "module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" >"$work/pulse.log" 2>&1 &
 helpers+=($!)
 export PULSE_SERVER="unix:$work/pulse/native"
