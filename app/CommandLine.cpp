@@ -37,7 +37,7 @@ void describe(QCommandLineParser& parser)
     //: --language in --help: %1 lists the codes Zahlomat speaks. CODE is the value's name.
     parser.addOption({language,
                       QCoreApplication::translate("CommandLine", "Sprache des Spiels: %1 (mit oder ohne Region).")
-                          .arg(app::spokenLanguages.join(QStringLiteral(", "))),
+                          .arg(app::spokenLanguages().join(QStringLiteral(", "))),
                       QCoreApplication::translate("CommandLine", "CODE")});
     //: The argument's name in --help and in the error "nur ein ORDNER ...".
     const QString folder = QCoreApplication::translate("CommandLine", "ORDNER");
@@ -118,7 +118,7 @@ std::optional<int> answerBeforeDisplay(int argc, char** argv, const app::Languag
     if (const auto& unknown = language.unknownOption())
         //: A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.
         return fail(QCoreApplication::translate("CommandLine", "unbekannte Sprache \"%1\" (bekannt sind %2)")
-                        .arg(*unknown, app::spokenLanguages.join(QStringLiteral(", "))));
+                        .arg(*unknown, app::spokenLanguages().join(QStringLiteral(", "))));
     QCommandLineParser parser;
     describe(parser);
     // An option unknown here may be one of Qt's own; the application object

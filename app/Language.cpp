@@ -8,6 +8,12 @@
 
 namespace app {
 
+const QStringList& spokenLanguages()
+{
+    static const QStringList languages = QStringLiteral(ZAHLOMAT_SPOKEN_LANGUAGES).split(u',');
+    return languages;
+}
+
 std::optional<QString> spokenLanguageOf(const QString& code)
 {
     // "de_AT.UTF-8@euro" and "de-at" alike: the language is what stands before
@@ -16,7 +22,7 @@ std::optional<QString> spokenLanguageOf(const QString& code)
     const auto end = std::find_if(language.cbegin(), language.cend(),
                                   [](QChar c) { return QStringView(u"-_.@").contains(c); });
     language.truncate(end - language.cbegin());
-    if (spokenLanguages.contains(language))
+    if (spokenLanguages().contains(language))
         return language;
     return std::nullopt;
 }
@@ -26,7 +32,7 @@ QString firstSpokenLanguage(const QStringList& uiLanguages)
     for (const QString& candidate : uiLanguages)
         if (const auto language = spokenLanguageOf(candidate))
             return *language;
-    return spokenLanguages.front();
+    return spokenLanguages().front();
 }
 
 std::optional<QString> languageOption(int argc, char** argv)
@@ -60,7 +66,7 @@ Language::Language(const std::optional<QString>& option, const QStringList& uiLa
             unknown_ = *option;
     }
     // German is the source: only Qt's own texts need a catalogue.
-    if (code_ != spokenLanguages.front()) {
+    if (code_ != spokenLanguages().front()) {
         game_ = std::make_unique<QTranslator>();
         if (!game_->load(QStringLiteral(":/i18n/zahlomat_%1.qm").arg(code_)))
             game_.reset();

@@ -15,10 +15,9 @@
 
 namespace app {
 
-// The languages Zahlomat speaks, German (the source) first.
-inline const QStringList spokenLanguages = {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("fr"),
-                                            QStringLiteral("es"), QStringLiteral("tr"), QStringLiteral("pl"),
-                                            QStringLiteral("uk")};
+// The languages Zahlomat speaks, German (the source) first: those whose
+// catalogues the build compiles in.
+const QStringList& spokenLanguages();
 
 // The language of a code such as "fr", "fr-CA", "FR_ca" or "de_AT.UTF-8@euro",
 // if Zahlomat speaks it.
