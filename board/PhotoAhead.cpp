@@ -7,22 +7,48 @@
 
 namespace board {
 
+// What the owner and its workers share: one lock for every decode, and how
+// many workers are inside a task they claimed. A worker's task runs on past
+// the decode (`done`, the hook after), and may call into the owner's owner.
+struct PhotoAhead::Workers {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int running = 0;
+};
+
 // One decode, shared by the worker and the one who takes it: whoever claims
 // it first does the work, so a worker that never starts keeps nobody waiting.
 struct PhotoAhead::Decode {
+    std::shared_ptr<Workers> workers;
     QByteArray name;
     QSize visible;
     DecodeHooks hooks;
-    std::mutex mutex;
-    std::condition_variable finishedChanged;
     bool claimed = false;
     bool finished = false;
     DecodedPhoto photo;
 
     bool claim()
     {
-        const std::lock_guard lock(mutex);
+        const std::lock_guard lock(workers->mutex);
         return !std::exchange(claimed, true);
+    }
+
+    bool claimForWorker()
+    {
+        const std::lock_guard lock(workers->mutex);
+        if (std::exchange(claimed, true))
+            return false;
+        ++workers->running;
+        return true;
+    }
+
+    void workerEnded()
+    {
+        {
+            const std::lock_guard lock(workers->mutex);
+            --workers->running;
+        }
+        workers->changed.notify_all();
     }
 
     void run()
@@ -32,11 +58,11 @@ struct PhotoAhead::Decode {
         DecodedPhoto decoded;
         decoded.picture = runtime::loadPicture(name, visible, &decoded.file);
         {
-            const std::lock_guard lock(mutex);
+            const std::lock_guard lock(workers->mutex);
             photo = std::move(decoded);
             finished = true;
         }
-        finishedChanged.notify_all();
+        workers->changed.notify_all();
     }
 
     void runAfterHook() const
@@ -47,21 +73,26 @@ struct PhotoAhead::Decode {
 
     void waitUntilFinished()
     {
-        std::unique_lock lock(mutex);
-        finishedChanged.wait(lock, [this] { return finished; });
+        std::unique_lock lock(workers->mutex);
+        workers->changed.wait(lock, [this] { return finished; });
     }
 };
 
 PhotoAhead::PhotoAhead(DecodeHooks hooks)
     : hooks_(std::move(hooks))
+    , workers_(std::make_shared<Workers>())
 {
 }
 
 PhotoAhead::~PhotoAhead()
 {
-    // A decode under way uses files and memory of this process: let it end.
-    if (decode_ && !decode_->claim())
-        decode_->waitUntilFinished();
+    // A decode no worker has begun is nobody's now; a worker's task under way
+    // uses files and memory of this process, and its `done` what this
+    // belongs to: let each end, taken decodes' included.
+    std::unique_lock lock(workers_->mutex);
+    if (decode_)
+        decode_->claimed = true;
+    workers_->changed.wait(lock, [this] { return workers_->running == 0; });
 }
 
 void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::function<void()> done)
@@ -70,16 +101,18 @@ void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::funct
         decode_->waitUntilFinished();
     nr_ = nr;
     decode_ = std::make_shared<Decode>();
+    decode_->workers = workers_;
     decode_->name = name;
     decode_->visible = visible;
     decode_->hooks = hooks_;
     QThreadPool::globalInstance()->start([decode = decode_, done = std::move(done)] {
-        if (!decode->claim())
+        if (!decode->claimForWorker())
             return;
         decode->run();
         if (done)
             done();
         decode->runAfterHook(); // after the picture is on its way
+        decode->workerEnded();
     });
 }
 
@@ -87,7 +120,7 @@ bool PhotoAhead::finished() const
 {
     if (!decode_)
         return false;
-    const std::lock_guard lock(decode_->mutex);
+    const std::lock_guard lock(workers_->mutex);
     return decode_->finished;
 }
 
@@ -102,7 +135,7 @@ std::optional<DecodedPhoto> PhotoAhead::take()
     } else {
         decode->waitUntilFinished();
     }
-    const std::lock_guard lock(decode->mutex);
+    const std::lock_guard lock(workers_->mutex);
     return std::move(decode->photo);
 }
 

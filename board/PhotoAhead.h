@@ -38,7 +38,8 @@ public:
     PhotoAhead(const PhotoAhead&) = delete;
     PhotoAhead& operator=(const PhotoAhead&) = delete;
 
-    // `done` runs on the worker once a worker has decoded it.
+    // `done` runs on the worker once a worker has decoded it; the destructor
+    // waits for every `done` under way.
     void start(int nr, const QByteArray& name, QSize visible, std::function<void()> done = {});
     // The photo being decoded or decoded, 0 for none.
     int nr() const { return nr_; }
@@ -48,8 +49,10 @@ public:
     std::optional<DecodedPhoto> take();
 
 private:
+    struct Workers;
     struct Decode;
     DecodeHooks hooks_;
+    std::shared_ptr<Workers> workers_;
     int nr_ = 0;
     std::shared_ptr<Decode> decode_;
 };

@@ -4,6 +4,9 @@
 // wrong one covers again.
 #include <QProcess>
 #include <QTest>
+#include <atomic>
+#include <semaphore>
+#include <thread>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -229,6 +232,43 @@ private slots:
         QFETCH(QList<int>, hidden);
         QFETCH(int, covered);
         QCOMPARE(board::tileToCoverAgain(withHidden(boardAtCreation(), hidden)), covered);
+    }
+
+    // The worker's call after the decode (the window posts itself an event
+    // there) may still run when the picture has been taken or the owner is
+    // going: the owner's end waits for it, or the call uses a window gone.
+    void endWaitsForTheWorkersCallAfterTheDecode_data()
+    {
+        QTest::addColumn<bool>("takenFirst");
+        QTest::newRow("not taken") << false;
+        QTest::newRow("taken") << true;
+    }
+    void endWaitsForTheWorkersCallAfterTheDecode()
+    {
+        QFETCH(bool, takenFirst);
+        TempFolder folder;
+        folder.photo("a.jpg");
+        std::binary_semaphore inCall{0};
+        std::binary_semaphore mayReturn{0};
+        auto ahead = std::make_unique<board::PhotoAhead>();
+        ahead->start(1, "a.jpg", QSize(960, 660), [&] {
+            inCall.release();
+            mayReturn.acquire();
+        });
+        inCall.acquire();
+        if (takenFirst)
+            QVERIFY(ahead->take());
+        std::atomic<bool> ended{false};
+        std::thread owner([&] {
+            ahead.reset();
+            ended = true;
+        });
+        QTest::qWait(50);
+        const bool endedDuringTheCall = ended;
+        mayReturn.release();
+        owner.join();
+        QVERIFY(!endedDuringTheCall);
+        QVERIFY(ended);
     }
 
     // An address-space limit exists only on Unix: there a thread's stack can
