@@ -5,17 +5,13 @@ the task from the task label's name-change event, writes the answer into
 the answer field through its editable text, presses "Check", expects the
 right verdict to be announced, and ends the game with "Ende".
   atspi_player.py"""
-import sys
 
 import pyatspi
 
-from hearing import answer_of, game, heard, last_task, pump_until, start_listening
+from hearing import answer_of, failing, game, heard, last_task, pump_until, start_listening
 
 
-def fail(message):
-    print("FAIL (AT-SPI player):", message)
-    print("heard:", heard[-12:])
-    sys.exit(1)
+fail = failing("AT-SPI player")
 
 
 def control(app, role, name):

@@ -4,26 +4,13 @@ set to 10, a right answer, a wrong one, a time-out, the help's text, then
 right answers until no tile is left, the finale and "Quit game". Every
 announcement and every caption it meets must be the English one.
   english_game.py"""
-import sys
-import subprocess
 
 import pyatspi
 
-from hearing import answer_of, game, heard, last_heard, last_task, pump_until, start_listening
+from hearing import answer_of, failing, game, heard, keys, last_heard, last_task, pump_until, start_listening, type_text
 
 
-def fail(message):
-    print("FAIL (English game):", message)
-    print("heard:", heard[-12:])
-    sys.exit(1)
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+fail = failing("English game")
 
 
 def find(app, name, role=None):

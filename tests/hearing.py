@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: LicenseRef-Zahlomat
 """What the AT-SPI players of the tests share: a listener that records every
 accessible-name change the game announces, the main loop pumped until a
-condition holds, the game found on the accessibility bus, and the arithmetic
-of an announced task."""
+condition holds, the game found on the accessibility bus, the arithmetic
+of an announced task, keys pressed and text typed, and a failure told with
+what was heard last."""
 import re
+import subprocess
+import sys
 import time
 
 import pyatspi
@@ -65,3 +68,21 @@ def game():
         if app is not None and "zahlomat" in (app.name or "").lower():
             return app
     return None
+
+
+def failing(case):
+    """fail(message) for the case: says the message and the last twelve
+    announcements, and ends the player with 1."""
+    def fail(message):
+        print(f"FAIL ({case}):", message)
+        print("heard:", heard[-12:])
+        sys.exit(1)
+    return fail
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)

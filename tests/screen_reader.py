@@ -12,19 +12,12 @@ import time
 
 import pyatspi
 
-from hearing import TASK, answer_of, game, heard, last_heard, last_task, pump_until, start_listening
+from hearing import TASK, answer_of, failing, game, heard, keys, last_heard, last_task, pump_until, start_listening, type_text
 
 xgrab, wx, wy = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 
 
-def fail(message):
-    print("FAIL (screen reader):", message)
-    print("heard:", heard[-12:])
-    sys.exit(1)
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+fail = failing("screen reader")
 
 
 def count(rgb):
@@ -44,7 +37,7 @@ task = pump_until(last_task)
 if not task:
     fail("no task announced")
 answer = answer_of(task)
-subprocess.run(["xdotool", "type", "--delay", "40", str(answer)], check=True)
+type_text(str(answer))
 keys("Return")
 if not pump_until(lambda: last_heard("Rückmeldung", r"Jawohl, diese Lösung ist richtig!")):
     fail(f"no right verdict announced for {task} {answer}")
@@ -65,7 +58,7 @@ task_label = pyatspi.utils.findDescendant(game(), lambda o: o is not None and o.
 task = last_task() or (TASK.fullmatch(task_label.name or "") and task_label.name)
 if not task:
     fail(f"the second task is not readable: '{task_label.name}'")
-subprocess.run(["xdotool", "type", "--delay", "40", str(answer_of(task) + 1)], check=True)
+type_text(str(answer_of(task) + 1))
 keys("Return")
 if not pump_until(lambda: last_heard("Rückmeldung", r"Nein, das ist leider falsch! Probier´s nochmal!")):
     fail("no wrong verdict announced")
