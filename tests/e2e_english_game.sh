@@ -11,8 +11,7 @@ source "$(dirname "$0")/xsession.sh"
 start_xvfb
 case_name="a whole game in English"
 enable_accessibility
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 start_app "$work/fotos" LANGUAGE=en
 wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
 /usr/bin/python3 "$(dirname "$0")/english_game.py" || fail "see above"

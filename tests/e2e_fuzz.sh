@@ -12,8 +12,7 @@ case_name="fuzz"
 start_xvfb
 enable_accessibility
 export PULSE_SERVER="unix:$work/no-sound-server"
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 seed=${ZAHLOMAT_FUZZ_SEED:-$((RANDOM * 32768 + RANDOM))}
 /usr/bin/python3 "$(dirname "$0")/fuzz_hands.py" "$zahlomat" "$xgrab" "$work/fotos" \
   "${ZAHLOMAT_FUZZ_SECONDS:-60}" "$seed" || fail "see above"

@@ -9,8 +9,7 @@ zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
 source "$(dirname "$0")/xsession.sh"
 start_xvfb
 
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 
 case_name="start, a wrong answer, the end by keys"
 start_app "$work/fotos"

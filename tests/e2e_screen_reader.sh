@@ -11,8 +11,7 @@ source "$(dirname "$0")/xsession.sh"
 start_xvfb
 case_name="screen reader"
 enable_accessibility
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 start_app "$work/fotos"
 wait_pixel "${settings_pixel[@]}" "255 128 0" "the orange settings panel"
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$xgrab" "$X" "$Y" || fail "see above"

@@ -34,8 +34,7 @@ for _ in $(seq 100); do [ "$(stat -c %s "$work/recorded.wav" 2>/dev/null || echo
 [ "$(stat -c %s "$work/recorded.wav" 2>/dev/null || echo 0)" -gt 50000 ] || fail "the recorder records nothing"
 
 enable_accessibility
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 start_app "$work/fotos"
 sleep 0.5
 # A right answer, then (after 1.5 s, so that the bursts stand apart) a wrong one.

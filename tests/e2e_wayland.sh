@@ -41,8 +41,7 @@ start_wayland_app() {
   done
 }
 
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 start_weston 1280 1024
 enable_accessibility
 start_wayland_app

@@ -89,6 +89,12 @@ wait_window() {
   [ -n "$found_window" ] || fail "no window '$1'"
 }
 
+# demo_photos: $work/fotos, a folder of its own with the demo photos ($demo).
+demo_photos() {
+  mkdir "$work/fotos"
+  cp "$demo"/* "$work/fotos/"
+}
+
 # start_app FOLDER [VAR=VALUE...] [ARG...]: starts the program in FOLDER with
 # those variables and arguments and waits until its window is mapped and
 # painted; sets X and Y to the window's position.

@@ -11,8 +11,7 @@ exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
 source "$(dirname "$0")/wine_xsession.sh"
 wine_xsession_start
 
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 drive_c_before=$(drive_c_listing)
 start_windows_app() { start_wine_app "$work/fotos" "$exe" "$@"; }
 system_colour() { wine_reg 'HKCU\Control Panel\Colors' "$1"; }

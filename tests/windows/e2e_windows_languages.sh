@@ -8,8 +8,7 @@ set -euo pipefail
 exe=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3")
 source "$(dirname "$0")/wine_xsession.sh"
 wine_xsession_start
-mkdir "$work/fotos"
-cp "$demo"/* "$work/fotos/"
+demo_photos
 
 case_name="the first frame in every language"
 # LOCALE  ARGS
