@@ -27,18 +27,15 @@ struct PhotoAhead::Decode {
     bool finished = false;
     DecodedPhoto photo;
 
-    bool claim()
-    {
-        const std::lock_guard lock(workers->mutex);
-        return !std::exchange(claimed, true);
-    }
-
-    bool claimForWorker()
+    // Whether the caller claims it first; a worker that does counts itself
+    // running until `workerEnded`.
+    bool claim(bool byWorker = false)
     {
         const std::lock_guard lock(workers->mutex);
         if (std::exchange(claimed, true))
             return false;
-        ++workers->running;
+        if (byWorker)
+            ++workers->running;
         return true;
     }
 
@@ -106,7 +103,7 @@ void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::funct
     decode_->visible = visible;
     decode_->hooks = hooks_;
     QThreadPool::globalInstance()->start([decode = decode_, done = std::move(done)] {
-        if (!decode->claimForWorker())
+        if (!decode->claim(true))
             return;
         decode->run();
         if (done)
