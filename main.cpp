@@ -22,8 +22,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("zahlomat"));  // the app id a Wayland compositor sees
     if (const auto exitCode = app::enterFolder(application.arguments()))
         return *exitCode;
-    const ui::ScreenFit fit = ui::fitToScreen(app::TZahlomatF::layoutSize, app::TZahlomatF::layoutPosition);
+    ui::ScreenPlacement placement(app::TZahlomatF::layoutSize, app::TZahlomatF::layoutPosition);
     app::TZahlomatF ZahlomatF;
-    ui::showFitted(ZahlomatF, fit);
+    placement.show(ZahlomatF);
     return application.exec();
 }

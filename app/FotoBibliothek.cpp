@@ -11,6 +11,7 @@
 
 #include "app/TZahlomatF.h"
 #include "runtime/Files.h"
+#include "ui/LayoutScale.h"
 
 namespace app {
 
@@ -37,7 +38,7 @@ void TZahlomatF::FotosSuchen()
 
 void TZahlomatF::decodePhoto(int nr)
 {
-    photoAhead_.start(nr, Fotos[nr].Name, jpg->size(), [this] {
+    photoAhead_.start(nr, Fotos[nr].Name, ui::layoutGeometry(jpg).size(), [this] {
         QMetaObject::invokeMethod(
             this, [this] { handleStartEvent([this] { showPhoto(); }); }, Qt::QueuedConnection);
     });
@@ -93,7 +94,7 @@ void TZahlomatF::showPhoto()
     // Decoded from a file other than the one the activation opened: the file
     // was replaced meanwhile, and shows as it is now.
     if (!decoded || decoded->file != shownFile_)
-        decoded = board::DecodedPhoto{runtime::loadPicture(name, jpg->size()), {}};
+        decoded = board::DecodedPhoto{runtime::loadPicture(name, ui::layoutGeometry(jpg).size()), {}};
     photoPending_ = false;
     const QImage photo = pictureOrMessage(decoded->picture, name);
     if (!photo.isNull())

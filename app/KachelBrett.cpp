@@ -5,6 +5,7 @@
 
 #include "app/TZahlomatF.h"
 #include "board/Tiles.h"
+#include "ui/LayoutScale.h"
 #include "ui/Look.h"
 #include "runtime/Numbers.h"
 
@@ -23,7 +24,7 @@ void TZahlomatF::KachelnAnlegen()
     for (int i = 0; i < board::tileCount; ++i) {
         auto* tile = new ui::Panel(GrafikP);
         Kacheln[i] = tile;
-        tile->setGeometry(board::tileBounds(i));
+        ui::place(tile, board::tileBounds(i));
         ui::setColor(tile, clBlue);
         showTile(i);
         ui::setFont(tile, {ui::Face::TimesNewRoman, 13, clNavy});
@@ -32,7 +33,7 @@ void TZahlomatF::KachelnAnlegen()
         QPalette palette = picture->palette();
         palette.setColor(QPalette::Window, clWhite); // a property only: the box paints nothing of its own
         picture->setPalette(palette);
-        picture->setGeometry(1, 1, 240, 72);
+        ui::place(picture, {1, 1, 240, 72});
         picture->show(); // children made after the window is shown stay hidden otherwise
     }
 }

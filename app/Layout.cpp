@@ -14,6 +14,7 @@
 #include "app/HilfeText.h"
 #include "app/TZahlomatF.h"
 #include "ui/DeferredLook.h"
+#include "ui/LayoutScale.h"
 #include "ui/Look.h"
 
 using namespace ui::colors;
@@ -30,7 +31,7 @@ template <class Control>
 Control* place(Control* control, const char* name, QRect bounds)
 {
     control->setObjectName(QLatin1StringView(name));
-    control->setGeometry(bounds);
+    ui::place(control, bounds);
     return control;
 }
 
@@ -53,7 +54,7 @@ void assignFont(QWidget* control, const FontSpec& font, AtStart start = AtStart:
 {
     ui::setFontColor(control, font.color);
     lookStep(start, control,
-             [control, font] { control->setFont(ui::makeFont(font.face, font.pixelHeight, font.style)); });
+             [control, font] { ui::setFace(control, ui::makeFont(font.face, font.pixelHeight, font.style)); });
 }
 
 ui::Panel* panel(QWidget* parent, const char* name, QRect bounds, const QColor& colour)
@@ -120,7 +121,7 @@ void TZahlomatF::buildLayout()
     move(layoutPosition);
     // The client area is set, not the outer size: the layout fills 979 x 675
     // exactly, and the window manager adds its own frame and title bar.
-    resize(layoutSize);
+    ui::place(this, QRect(QPoint(0, 0), layoutSize));
     ui::setColor(this, clNavy);
     ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
 

@@ -10,6 +10,7 @@
 #include "clock/Clock.h"
 #include "clock/Finale.h"
 #include "exercise/StarRow.h"
+#include "ui/LayoutScale.h"
 
 namespace app {
 
@@ -80,7 +81,7 @@ void TZahlomatF::finaleStep()
 
 void TZahlomatF::showWorkPanel()
 {
-    ArbeitsP->setGeometry(finale.workPanel);
+    ui::place(ArbeitsP, finale.workPanel);
 }
 
 void TZahlomatF::showQuitButton()

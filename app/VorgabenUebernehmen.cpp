@@ -2,6 +2,7 @@
 // The settings intake at the first task: range, tempo and kinds of arithmetic.
 #include "app/TZahlomatF.h"
 #include "exercise/Settings.h"
+#include "ui/LayoutScale.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ void TZahlomatF::VorgabenUebernehmen()
     game.Obergrenze = exercise::rangeBoundFromLine(MaxM->firstShownLine());
     QFont font = AufgabeL->font();
     font.setPixelSize(exercise::taskFontPixels(game.Obergrenze));
-    AufgabeL->setFont(font);
+    ui::setFace(AufgabeL, font);
     game.Tempo = exercise::tempoFromLine(TempoM->firstShownLine());
     ZeitL->setVisible(game.Tempo > 0);
     if (!RechenartCB2->isChecked() && !RechenartCB3->isChecked() && !RechenartCB4->isChecked())

@@ -9,3 +9,4 @@ stars=(271 445 425 16)           # the star row
 attempts=(679 172 57 25)         # the attempt count
 tile0=(8 7 242 74)               # the top-left tile
 navy="0 0 128" blue="0 0 255" maroon="128 0 0" red="255 0 0" yellow="255 255 0"
+white="255 255 255" black="0 0 0"

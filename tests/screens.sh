@@ -5,7 +5,6 @@
 bottom_row=(8 600 968 72)   # the last row of tiles
 ende=(615 468 113 49)       # the "Ende" button
 answer=(295 364 153 65)     # the answer field, once the first task shows it
-white="255 255 255" black="0 0 0"
 
 # desktop SCREEN DPI PANEL: a new X server of that size, its scale set by the
 # caller's set_dpi, openbox, and a panel PANEL pixels high along the bottom.
@@ -14,6 +13,7 @@ white="255 255 255" black="0 0 0"
 desktop() {
   stop_all
   helpers=()
+  free_area=()
   new_session "$1x24"
   set_dpi "$2"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -29,8 +29,43 @@ desktop() {
   fail "openbox does not leave the panel out of the work area ($(work_area))"
 }
 
-# The work area as "X Y W H", and the frame's margins as "LEFT RIGHT TOP BOTTOM".
-work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4; }
+# monitors PRIMARY DPI PANEL: a new X server of 3286 x 1080 holding a laptop
+# of 1366 x 768 at its top left and a monitor of 1920 x 1080 beside it, two
+# RandR monitors, PRIMARY (laptop or monitor) the primary one; its scale set
+# by the caller's set_dpi, openbox, and a panel PANEL pixels high along the
+# bottom of the primary. Sets free_area to the primary's free area, which
+# openbox's one work area over both monitors does not give.
+monitors() {
+  stop_all
+  helpers=()
+  new_session 3286x1080x24
+  local laptop=1366/361x768/203+0+0 monitor=1920/508x1080/286+1366+0
+  if [ "$1" = laptop ]; then
+    xrandr --setmonitor '*laptop' $laptop screen >/dev/null && xrandr --setmonitor monitor $monitor none
+    free_area=(0 0 1366 $((768 - $3)))
+  else
+    xrandr --setmonitor laptop $laptop none && xrandr --setmonitor '*monitor' $monitor screen >/dev/null
+    free_area=(1366 0 1920 $((1080 - $3)))
+  fi
+  set_dpi "$2"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  "$xdock" "$3" "${free_area[0]}" "${free_area[2]}" $((free_area[1] + free_area[3] + $3)) &
+  helpers+=($!)
+  for _ in $(seq 100); do
+    [ "$(net_work_area 2>/dev/null | cut -d" " -f4)" -lt 1080 ] 2>/dev/null && return 0
+    sleep 0.05
+  done
+  fail "openbox does not leave the panel out of the work area ($(net_work_area))"
+}
+
+# The work area as "X Y W H" (the primary's free area, where monitors set
+# it), and the frame's margins as "LEFT RIGHT TOP BOTTOM".
+work_area() {
+  if [ -n "${free_area:-}" ]; then echo "${free_area[*]}"; else net_work_area; fi
+}
+net_work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4; }
 frame_extents() { xprop -id "$found_window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 
 # expect_whole FACTOR MODE: the client area is the layout at FACTOR (a number
@@ -69,7 +104,7 @@ expect_whole() {
 # answer field white, all where the scale puts them.
 expect_in_colours() {
   wait_count "${bottom_row[@]}" "$blue" "$(area 60000)" "the bottom row of tiles in blue"
-  wait_count "${ende[@]}" "$black" "$(area 20)" "the caption of \"Ende\""
+  near=96 wait_count "${ende[@]}" "$black" "$(area 20)" "the caption of \"Ende\""
   xdotool mousemove $((X + $(at 300))) $((Y + $(at 3))) click 1
   keys Return
   wait_count "${answer[@]}" "$white" "$(area 9000)" "the white answer field"

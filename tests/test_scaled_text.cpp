@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// Text at a scale between whole factors, in a real X window: each caption on
-// the screen is drawn at the screen's resolution, not drawn at 1.0 and
-// enlarged.
+// Text and tiles at a scale between whole factors, in a real X window: each
+// caption on the screen is drawn at the screen's resolution, not drawn at
+// 1.0 and enlarged, and every seam between two tiles is a grey and a white
+// line of one device pixel each, with no blue between them.
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -59,6 +60,39 @@ double repeatedLines(const QImage& image)
     return double(repeated) / lines;
 }
 
+// The colours met along a line of the picture, each with its run length.
+QList<QPair<QRgb, int>> runs(const QImage& image, QPoint from, QPoint step, int count)
+{
+    QList<QPair<QRgb, int>> found;
+    for (int i = 0; i < count; ++i) {
+        const QRgb pixel = image.pixel(from + i * step);
+        if (!found.isEmpty() && found.back().first == pixel)
+            ++found.back().second;
+        else
+            found.append({pixel, 1});
+    }
+    return found;
+}
+
+// Each seam met along the line, between two runs of the tiles' blue.
+QStringList seamsBetweenBlue(const QList<QPair<QRgb, int>>& line)
+{
+    QStringList seams;
+    int lastBlue = -1;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line[i].first != qRgb(0, 0, 255))
+            continue;
+        if (lastBlue >= 0 && i > lastBlue + 1) {
+            QStringList seam;
+            for (int j = lastBlue + 1; j < i; ++j)
+                seam.append(QStringLiteral("%1x%2").arg(QColor(line[j].first).name()).arg(line[j].second));
+            seams.append(seam.join(u' '));
+        }
+        lastBlue = i;
+    }
+    return seams;
+}
+
 } // namespace
 
 class ScaledTextTest : public QObject {
@@ -98,6 +132,35 @@ private slots:
               onTheScreen, atOne);
         QVERIFY(atOne > 0.2);
         QVERIFY(onTheScreen < 0.05);
+    }
+
+    // Across the top and the bottom row of tiles, and down the left column,
+    // which the work panel leaves uncovered: three and three seams across,
+    // eight down.
+    void everyTileSeamIsGreyAndWhite_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("step");
+        QTest::addColumn<int>("seams");
+        QTest::newRow("across the top row") << QPoint(0, 37) << QPoint(1, 0) << 3;
+        QTest::newRow("across the bottom row") << QPoint(0, 629) << QPoint(1, 0) << 3;
+        QTest::newRow("down the left column") << QPoint(100, 0) << QPoint(0, 1) << 8;
+    }
+
+    void everyTileSeamIsGreyAndWhite()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, step);
+        QFETCH(int, seams);
+        GameWindow& f = *window;
+        const QImage shown = onScreen(f->GrafikP);
+        const QPoint start = from * factor;
+        const int length = step.x() ? shown.width() - start.x() : shown.height() - start.y();
+        // The bevel's grey and white, one device pixel each at 1.4375.
+        const QPalette palette = f->Kacheln[0]->palette();
+        const QString seam =
+            QStringLiteral("%1x1 %2x1").arg(palette.dark().color().name(), palette.light().color().name());
+        QCOMPARE(seamsBetweenBlue(runs(shown, start, step, length)), QStringList(seams, seam));
     }
 };
 

@@ -23,7 +23,8 @@ private slots:
         QCOMPARE(screens[0]->devicePixelRatio(), 1.5);
         QCOMPARE(screens[1]->devicePixelRatio(), 0.75);
 
-        const ui::ScreenFit fit = ui::fitToScreen({979, 675}, {19, 15});
+        ui::ScreenPlacement placement({979, 675}, {19, 15});
+        const ui::ScreenFit& fit = placement.start();
         QCOMPARE(fit.factor, 1.3125);
         QVERIFY(!fit.fullScreen);
         QCOMPARE(fit.frame, QRect(25, 14, 1285, 886));
@@ -32,7 +33,7 @@ private slots:
 
         QWidget window;
         window.resize(979, 675);
-        ui::showFitted(window, fit);
+        placement.show(window);
         QCOMPARE(window.screen(), screens[0]);
         QCOMPARE(window.devicePixelRatioF(), 1.3125);
         QCOMPARE(window.pos(), fit.position);

@@ -16,6 +16,7 @@
 #include "exercise/Task.h"
 #include "support/Folder.h"
 #include "support/GameWindow.h"
+#include "ui/LayoutScale.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ struct Speaking {
         language.install();
     }
     app::Language language;
+};
+
+// The layout at its own scale for one test, as on a screen smaller than it.
+struct LayoutScaled {
+    explicit LayoutScaled(double scale) { ui::setLayoutScale(scale); }
+    ~LayoutScaled() { ui::setLayoutScale(1.0); }
 };
 
 // A catalogue that marks every text of the game's contexts: whatever shows
@@ -195,11 +202,27 @@ private slots:
                  qPrintable(f->KorrekturL->caption()));
     }
 
-    void everyTextFitsItsRectangle_data() { addLanguageRows(true); }
+    // At 1.0, and at the scales below it where the layout scales itself on
+    // screens smaller than it.
+    void everyTextFitsItsRectangle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("scale");
+        QStringList languages = translatedLanguages;
+        languages.prepend(QStringLiteral("de"));
+        for (const double scale : {1.0, 0.9375, 0.875, 0.8125, 0.75}) {
+            for (const QString& language : languages) {
+                const QString name = scale == 1.0 ? language : QStringLiteral("%1 at %2").arg(language).arg(scale);
+                QTest::newRow(qPrintable(name)) << language << scale;
+            }
+        }
+    }
     void everyTextFitsItsRectangle()
     {
         QFETCH(QString, language);
+        QFETCH(double, scale);
         const Speaking speaking(language);
+        const LayoutScaled scaled(scale);
         GameWindow f;
         QStringList problems;
         const auto check = [&problems](const QString& problem) {
@@ -247,7 +270,8 @@ private slots:
         // Every line of the help within the memo, so that none wraps.
         f->HilfeBBClick(f->HilfeBB);
         const int helpRoom = f->HilfeM->viewport()->width() - 2 * int(f->HilfeM->document()->documentMargin());
-        QCOMPARE(helpRoom, 457);
+        if (scale == 1.0)
+            QCOMPARE(helpRoom, 457);
         const QStringList lines = f->HilfeM->toPlainText().split(u'\n');
         QCOMPARE(lines.size(), 88); // 87 lines, each ending in a line break
         for (const QString& line : lines)

@@ -134,11 +134,13 @@ area() { awk -v s="$scale" -v n="$1" 'BEGIN { printf "%d", n * s * s }'; }
 
 pixel() { "$xgrab" $((X + $(at "$1"))) $((Y + $(at "$2"))); }
 
-# count X Y W H "R G B": pixels of exactly that colour in the rectangle.
+# count X Y W H "R G B": pixels of exactly that colour in the rectangle, or
+# within $near of it in each channel where the caller sets near.
 count() {
   local rgb=($5) left top
   left=$(at "$1") top=$(at "$2")
-  "$xgrab" $((X + left)) $((Y + top)) $(($(at $(($1 + $3))) - left)) $(($(at $(($2 + $4))) - top)) "${rgb[@]}"
+  "$xgrab" $((X + left)) $((Y + top)) $(($(at $(($1 + $3))) - left)) $(($(at $(($2 + $4))) - top)) "${rgb[@]}" \
+    "${near:-0}"
 }
 
 # wait_pixel X Y "R G B" WHAT: waits up to 10 s for the pixel to show the colour.
@@ -214,17 +216,40 @@ end_by_keys() {
   expect_exit
 }
 
-# settings_captions_inside WHAT: on the first frame, the yellow captions of
-# ZahlbereichsL, TempoL and the four kinds drawn inside their rectangles,
-# and none of them in a rectangle's last two columns, where a caption cut
-# off by its control would end.
-settings_captions_inside() {
-  local rectangles=("ZahlbereichsL 247 260 209 24" "TempoL 251 372 77 33" "RechenartCB1 495 296 185 25"
-                    "RechenartCB2 495 328 185 25" "RechenartCB3 495 360 185 25" "RechenartCB4 495 392 185 25")
-  local r name x y w h
-  for r in "${rectangles[@]}"; do
-    read -r name x y w h <<<"$r"
-    wait_count "$x" "$y" "$w" "$h" "$yellow" 30 "$1: the caption of $name"
-    expect_none $((x + w - 2)) "$y" 2 "$h" "$yellow" "$1: the caption of $name reaches its right edge"
+# captions_inside WHAT EDGES "NAME X Y W H COLOUR [MIN]"...: each caption
+# drawn in its rectangle in that colour ("R,G,B"), with at least MIN (30)
+# pixels of its ink (the edges of letters, within 96 of the colour in each
+# channel, count), and none of its solid ink (within 32) in the rectangle's
+# last two columns (EDGES right, where a left-aligned caption cut off by its
+# control would end) or in its first and last two (both, for a centred one).
+captions_inside() {
+  local what=$1 edges=$2 r name x y w h colour least near
+  shift 2
+  for r in "$@"; do
+    read -r name x y w h colour least <<<"$r"
+    colour=${colour//,/ }
+    near=96
+    wait_count "$x" "$y" "$w" "$h" "$colour" "${least:-30}" "$what: the caption of $name"
+    near=32
+    expect_none $((x + w - 2)) "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its right edge"
+    [ "$edges" = both ] && expect_none "$x" "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its left edge"
   done
+  return 0
+}
+
+# settings_captions_inside WHAT: on the first frame, the yellow captions of
+# ZahlbereichsL, TempoL and the four kinds inside their rectangles.
+settings_captions_inside() {
+  captions_inside "$1" right "ZahlbereichsL 247 260 209 24 ${yellow// /,}" "TempoL 251 372 77 33 ${yellow// /,}" \
+    "RechenartCB1 495 296 185 25 ${yellow// /,}" "RechenartCB2 495 328 185 25 ${yellow// /,}" \
+    "RechenartCB3 495 360 185 25 ${yellow// /,}" "RechenartCB4 495 392 185 25 ${yellow// /,}"
+}
+
+# window_captions_inside WHAT: on the first frame, the centred captions of
+# the buttons, the counters and the title inside their rectangles.
+window_captions_inside() {
+  local silver=192,192,192 b=${black// /,} y=${yellow// /,}
+  captions_inside "$1" both "newB 235 472 105 41 $b" "HilfeBB 491 472 105 41 $b" "EndeB 619 472 105 41 $b" \
+    "versionsL 223 148 57 17 $silver 10" "ErfolgeL 223 204 57 19 $silver 10" "MorvexL 679 148 57 15 $silver 10" \
+    "VersucheL 679 204 57 19 $silver 10" "Titel1L 311 150 337 22 $y" "Titel2L 295 172 369 46 $y"
 }

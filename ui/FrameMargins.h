@@ -17,4 +17,8 @@ namespace ui {
 // scale with the layout.
 std::function<FrameMargins(double factor)> frameMarginsOn(QScreen* screen, QSize window);
 
+// Whether the window manager keeps a framed window's client at whole
+// multiples of the size increment that Qt asks for.
+bool keepsSizeIncrements();
+
 } // namespace ui

@@ -26,4 +26,9 @@ std::function<FrameMargins(double)> frameMarginsOn(QScreen* screen, QSize)
     return [margins](double) { return margins; };
 }
 
+bool keepsSizeIncrements()
+{
+    return false;
+}
+
 } // namespace ui

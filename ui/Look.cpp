@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/LayoutScale.h"
+
 namespace ui {
 
 QColor colors::clBtnFace()
@@ -37,7 +39,7 @@ QFont makeFont(Face face, int pixelHeight, Style style)
 
 void setFont(QWidget* control, const FontSpec& font)
 {
-    control->setFont(makeFont(font.face, font.pixelHeight, font.style));
+    setFace(control, makeFont(font.face, font.pixelHeight, font.style));
     setFontColor(control, font.color);
 }
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/LayoutScale.h"
+
 namespace ui {
 
 PictureArea::PictureArea(QWidget* parent, BetweenWholeScales resampling)
@@ -24,9 +26,12 @@ void PictureArea::paintEvent(QPaintEvent*)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
+    // The layout's own scale below 1.0, Qt's above it.
+    const double scale = layoutScale();
+    const qreal ratio = devicePixelRatioF() * scale;
     if (resampling_ == BetweenWholeScales::Smooth && ratio != std::floor(ratio))
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
     painter.drawImage(at_, picture_);
 }
 

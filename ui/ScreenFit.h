@@ -5,6 +5,7 @@
 //
 //   const ui::ScreenFit fit = ui::fitWindow({screen, workArea, 1.5, margins}, {979, 675}, {19, 15});
 //   // fit.factor 1.375, fit.frame the framed window in screen pixels, fit.position its top left
+//   const ui::ScreenFit out = ui::fitWindow(report, {979, 675}, {19, 15}, ui::Mode::window);  // F11 out
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -22,31 +23,40 @@ struct FrameMargins {
 };
 
 struct ScreenReport {
-    QRect screen;         // the whole screen, in screen pixels
-    QRect workArea;       // the screen less the panels the system reports, in the same pixels
-    double systemFactor;  // the scale the system asks for on that screen
-    std::function<FrameMargins(double factor)> marginsAt;  // the frame the window gets at a factor
+    QRect screen;        // the whole screen, in screen pixels
+    QRect workArea;      // the screen less the panels the system reports, in the same pixels
+    double systemFactor; // the scale the system asks for on that screen
+    std::function<FrameMargins(double factor)> marginsAt; // the frame the window gets at a factor
+    // An X11 window manager keeps a framed window's client at whole
+    // multiples of the size increment Qt asks for: one logical pixel,
+    // rounded to device pixels (2 at 1.5, 3 at 2.5).
+    bool sizeInIncrements = false;
 };
 
 struct ScreenFit {
-    double factor = 1.0;   // the layout's scale on that screen
+    double factor = 1.0; // the layout's scale on that screen
     bool fullScreen = false;
-    QRect frame;           // the framed window in screen pixels (the screen, in full screen)
-    QPoint position;       // the frame's top left in the window system's logical coordinates
+    QRect frame;     // the framed window in screen pixels (the screen, in full screen)
+    QPoint position; // the frame's top left in the window system's logical coordinates
     bool operator==(const ScreenFit&) const = default;
 };
 
-// The factor steps down from the system's own in sixteenths.
+// What the window is to be on that screen: what it opens as, a framed
+// window (F11 out of full screen, a window moved there), or full screen.
+enum class Mode { start, window, fullScreen };
+
+// The factor steps down from the system's own in sixteenths, to 0.75 at least.
 inline constexpr double factorStep = 1.0 / 16.0;
+inline constexpr double smallestFactor = 0.75;
 
-// The client area at a factor, rounded as the window system rounds it.
-QSize scaledClient(QSize layout, double factor);
-
-// The system's factor where the framed window fits the work area there;
-// otherwise the largest sixteenth below it at which it fits, never below 1.0;
-// where it does not fit even at 1.0, full screen at 1.0. The frame's top left
-// is the layout's position times the factor, moved by the least amount that
-// puts the whole frame inside the work area.
-ScreenFit fitWindow(const ScreenReport& screen, QSize layout, QPoint layoutPosition);
+// The factors are the system's (1.0 where it is lower) and the sixteenths
+// below it down to 0.75, largest first.
+// - window: the first at which the framed window fits the work area, else
+//   0.75; the frame's top left is the layout's position times the factor,
+//   moved by the least amount that puts the whole frame inside the work area;
+// - fullScreen: the first at which the layout fits the whole screen, else
+//   0.75, the layout at the screen's top left;
+// - start: the window where it fits at 1.0 or above, else full screen.
+ScreenFit fitWindow(const ScreenReport& screen, QSize layout, QPoint layoutPosition, Mode mode = Mode::start);
 
 } // namespace ui

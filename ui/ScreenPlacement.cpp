@@ -6,10 +6,16 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <private/qhighdpiscaling_p.h>
 
+#include <algorithm>
+
 #include "ui/FrameMargins.h"
+#include "ui/LayoutScale.h"
+#include "ui/WorkArea.h"
 
 namespace ui {
 
@@ -23,14 +29,23 @@ Q_LOGGING_CATEGORY(screenLog, "zahlomat.screen", QtWarningMsg)
 // buffer scale) times the global factor (QT_SCALE_FACTOR) times the screen's
 // factor; a screen factor set here replaces the one from the screen's dpi.
 // Qt heeds set screen factors only once one of them was other than 1, so a
-// factor of 1 is set after another one.
-void setScale(QScreen* screen, double factor)
+// factor of 1 is set after another one. Returns whether the scale changed.
+bool setScale(QScreen* screen, double factor)
 {
+    if (screen->devicePixelRatio() == factor)
+        return false;
     const double global = QHighDpiScaling::scaleAndOrigin(static_cast<const QScreen*>(nullptr)).factor;
     const double screenFactor = factor / (global * screen->handle()->devicePixelRatio());
     if (screenFactor == 1.0)
         QHighDpiScaling::setScreenFactor(screen, 2.0);
     QHighDpiScaling::setScreenFactor(screen, screenFactor);
+    return true;
+}
+
+// Qt scales from 1.0 up; below it the layout scales itself, with Qt at 1.0.
+double qtFactor(double factor)
+{
+    return std::max(1.0, factor);
 }
 
 // A rectangle of the platform's coordinates in device pixels.
@@ -39,47 +54,116 @@ QRect inDevicePixels(const QRect& platform, double ratio)
     return {(platform.topLeft() * ratio), (platform.size() * ratio)};
 }
 
-} // namespace
-
-ScreenFit fitToScreen(QSize layout, QPoint layoutPosition)
+void logChoice(const ScreenReport& report, const ScreenFit& fit)
 {
-    for (QScreen* other : QGuiApplication::screens()) {
-        if (other->devicePixelRatio() < 1.0)
-            setScale(other, 1.0);
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    const QPlatformScreen* native = screen->handle();
-    const double ratio = native->devicePixelRatio();
-    const ScreenReport report{inDevicePixels(native->geometry(), ratio),
-                              inDevicePixels(native->availableGeometry(), ratio), screen->devicePixelRatio(),
-                              frameMarginsOn(screen, layout)};
-    const ScreenFit fit = fitWindow(report, layout, layoutPosition);
     const FrameMargins m = report.marginsAt(fit.factor);
     qCDebug(screenLog) << "screen" << report.screen << "work area" << report.workArea << "system factor"
                        << report.systemFactor << "frame" << m.left << m.top << m.right << m.bottom << "factor"
                        << fit.factor << (fit.fullScreen ? "full screen" : "window") << fit.frame;
-    if (fit.factor != report.systemFactor)
-        setScale(screen, fit.factor);
-    return fit;
 }
 
-void showFitted(QWidget& window, const ScreenFit& fit)
+// The window drawn anew at its screen's new scale: Qt's own answer to a
+// window that moved to a screen of another scale.
+void redrawScaled(QWidget& window)
+{
+    QMetaObject::invokeMethod(window.windowHandle(), "handleScreenChange");
+}
+
+} // namespace
+
+ScreenPlacement::ScreenPlacement(QSize layout, QPoint layoutPosition)
+    : layout_(layout)
+    , layoutPosition_(layoutPosition)
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (QScreen* screen : screens)
+        systemFactors_.insert(screen, screen->devicePixelRatio());
+    for (QScreen* screen : screens) {
+        const ScreenReport report = reportOn(screen);
+        const ScreenFit fit = fitWindow(report, layout_, layoutPosition_,
+                                        screen == primary ? Mode::start : Mode::window);
+        logChoice(report, fit);
+        setScale(screen, qtFactor(fit.factor));
+        if (screen == primary)
+            start_ = fit;
+    }
+    setLayoutScale(start_.factor);
+}
+
+ScreenReport ScreenPlacement::reportOn(QScreen* screen) const
+{
+    const QPlatformScreen* native = screen->handle();
+    return {inDevicePixels(native->geometry(), native->devicePixelRatio()), workAreaOn(screen),
+            systemFactors_.value(screen, screen->devicePixelRatio()), frameMarginsOn(screen, layout_),
+            keepsSizeIncrements()};
+}
+
+void ScreenPlacement::show(QWidget& window)
 {
     auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), &window);
-    QObject::connect(fullScreenKey, &QShortcut::activated, &window, [&window] {
-        if (window.isFullScreen())
-            window.showNormal();
-        else
-            window.showFullScreen();
+    QObject::connect(fullScreenKey, &QShortcut::activated, &window, [this, &window] { switchFullScreen(window); });
+    if (start_.fullScreen) {
+        window.showFullScreen();
+    } else {
+        window.move(start_.position);
+        window.show();
+    }
+    QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window, [this, &window] {
+        if (!window.isFullScreen())
+            followScreen(window);
     });
-    if (fit.fullScreen) {
+}
+
+// The window at the factor the rule chose for its screen.
+void ScreenPlacement::scale(QWidget& window, double factor) const
+{
+    if (setScale(window.screen(), qtFactor(factor)))
+        redrawScaled(window);
+    if (layoutScale() != std::min(1.0, factor))
+        rescaleLayout(window, factor);
+}
+
+// The client's size in the platform's coordinates at the window's scale.
+QSize ScreenPlacement::nativeClientSize(const QWidget& window) const
+{
+    return QHighDpi::toNativePixels(scaled(QRect(QPoint(0, 0), layout_), layoutScale()).size(), window.screen());
+}
+
+// Into full screen at the factor the rule gives it there, out of it into a
+// framed window inside the work area at the factor of a framed window.
+void ScreenPlacement::switchFullScreen(QWidget& window)
+{
+    QScreen* screen = window.screen();
+    const ScreenReport report = reportOn(screen);
+    const bool leaving = window.isFullScreen();
+    const ScreenFit fit = fitWindow(report, layout_, layoutPosition_, leaving ? Mode::window : Mode::fullScreen);
+    logChoice(report, fit);
+    scale(window, fit.factor);
+    if (!leaving) {
         window.showFullScreen();
         return;
     }
-    window.move(fit.position);
-    window.show();
+    window.showNormal();
+    // The client's place and size set on the native window, in the
+    // platform's coordinates: Qt's own geometry may be unchanged in the
+    // layout's.
+    const FrameMargins m = report.marginsAt(fit.factor);
+    const QPoint client = fit.frame.topLeft() + QPoint(m.left, m.top);
+    window.windowHandle()->handle()->setGeometry(
+        QRect(client / screen->handle()->devicePixelRatio(), nativeClientSize(window)));
+}
+
+// A window moved onto another screen takes the factor of a framed window
+// there, keeping its top left where it was moved to.
+void ScreenPlacement::followScreen(QWidget& window) const
+{
+    const ScreenFit fit = fitWindow(reportOn(window.screen()), layout_, layoutPosition_, Mode::window);
+    scale(window, fit.factor);
+    QPlatformWindow* native = window.windowHandle()->handle();
+    const QSize size = nativeClientSize(window);
+    if (native->geometry().size() != size)
+        native->setGeometry(QRect(native->geometry().topLeft(), size));
 }
 
 } // namespace ui

@@ -1,24 +1,50 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The window made whole on the screen it opens on: the platform's report of
-// that screen goes through the rule of ScreenFit.h once, before the window
-// exists, and the factor it chooses becomes the screen's scale for Qt.
+// The window made whole on every screen: each screen's report goes through
+// the rule of ScreenFit.h, and the factor it chooses becomes that screen's
+// scale for Qt, so that the layout keeps its coordinates and Qt draws it at
+// the screen's resolution; below 1.0 the layout scales itself
+// (LayoutScale.h). The screen the window opens on gets the factor
+// of its start, every other screen that of a framed window, so that a
+// window moved there is whole too. F11 switches between a framed window and
+// full screen, each at the factor the rule gives it on the window's screen.
 //
-//   const ui::ScreenFit fit = ui::fitToScreen({979, 675}, {19, 15});
-//   Window window;             // built at the chosen scale
-//   ui::showFitted(window, fit);
+//   ui::ScreenPlacement placement({979, 675}, {19, 15});  // before the window exists
+//   Window window;                                       // built at the chosen scale
+//   placement.show(window);
+#include <QHash>
+
 #include "ui/ScreenFit.h"
 
+class QScreen;
 class QWidget;
 
 namespace ui {
 
-// Reads the primary screen, chooses by the rule and sets the factor. No
-// screen's factor stays below 1.0.
-ScreenFit fitToScreen(QSize layout, QPoint layoutPosition);
+class ScreenPlacement {
+public:
+    // Reads every screen and sets its factor; the window opens on the primary one.
+    ScreenPlacement(QSize layout, QPoint layoutPosition);
+    ScreenPlacement(const ScreenPlacement&) = delete;
+    ScreenPlacement& operator=(const ScreenPlacement&) = delete;
 
-// Shows the window where the rule put it, or full screen; F11 leaves and
-// enters full screen.
-void showFitted(QWidget& window, const ScreenFit& fit);
+    const ScreenFit& start() const { return start_; }
+
+    // Shows the window where the rule put it, or full screen. The placement
+    // outlives the window.
+    void show(QWidget& window);
+
+private:
+    ScreenReport reportOn(QScreen* screen) const;
+    void scale(QWidget& window, double factor) const;
+    QSize nativeClientSize(const QWidget& window) const;
+    void switchFullScreen(QWidget& window);
+    void followScreen(QWidget& window) const;
+
+    QSize layout_;
+    QPoint layoutPosition_;
+    QHash<const QScreen*, double> systemFactors_; // each screen's scale before the rule set its own
+    ScreenFit start_;
+};
 
 } // namespace ui
