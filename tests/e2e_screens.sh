@@ -84,3 +84,15 @@ echo "PASS: $case_name"
 monitor_case "a laptop beside a monitor at 125 %, the panel on the laptop" laptop 120 60 1
 expect_in_colours
 echo "PASS: $case_name"
+
+# A window manager that publishes each monitor's free area itself, as
+# GNOME's does: the program takes the primary's from it.
+case_name="a laptop beside a monitor at 150 %, the free areas the window manager publishes"
+monitors monitor 144 0
+xprop -root -f _GTK_WORKAREAS_D0 32c -set _GTK_WORKAREAS_D0 0,0,1366,768,1366,0,1920,1008
+free_area=(1366 0 1920 1008)
+scale=1.4375
+start_app "$demo"
+expect_whole 1.4375 window
+expect_in_colours
+echo "PASS: $case_name"

@@ -33,8 +33,9 @@ desktop() {
 # of 1366 x 768 at its top left and a monitor of 1920 x 1080 beside it, two
 # RandR monitors, PRIMARY (laptop or monitor) the primary one; its scale set
 # by the caller's set_dpi, openbox, and a panel PANEL pixels high along the
-# bottom of the primary. Sets free_area to the primary's free area, which
-# openbox's one work area over both monitors does not give.
+# bottom of the primary (none where PANEL is 0). Sets free_area to the
+# primary's free area, which openbox's one work area over both monitors does
+# not give.
 monitors() {
   stop_all
   helpers=()
@@ -51,6 +52,10 @@ monitors() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   helpers+=($!)
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  if [ "$3" -eq 0 ]; then
+    for _ in $(seq 100); do net_work_area >/dev/null 2>&1 && xprop -root _NET_WORKAREA | grep -q = && return 0; sleep 0.05; done
+    fail "openbox publishes no work area"
+  fi
   "$xdock" "$3" "${free_area[0]}" "${free_area[2]}" $((free_area[1] + free_area[3] + $3)) &
   helpers+=($!)
   for _ in $(seq 100); do
