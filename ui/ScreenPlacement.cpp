@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <private/qhighdpiscaling_p.h>
 
 #include <algorithm>
@@ -62,11 +63,16 @@ void logChoice(const ScreenReport& report, const ScreenFit& fit)
                        << fit.factor << (fit.fullScreen ? "full screen" : "window") << fit.frame;
 }
 
-// The window drawn anew at its screen's new scale: Qt's own answer to a
-// window that moved to a screen of another scale.
+// The window drawn anew at its screen's new scale, as Qt draws a window
+// that moved to a screen of another scale.
 void redrawScaled(QWidget& window)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle());
+#else
     QMetaObject::invokeMethod(window.windowHandle(), "handleScreenChange");
+#endif
 }
 
 } // namespace
@@ -139,12 +145,14 @@ void ScreenPlacement::switchFullScreen(QWidget& window)
     const bool leaving = window.isFullScreen();
     const ScreenFit fit = fitWindow(report, layout_, layoutPosition_, leaving ? Mode::window : Mode::fullScreen);
     logChoice(report, fit);
-    scale(window, fit.factor);
     if (!leaving) {
+        scale(window, fit.factor);
         window.showFullScreen();
         return;
     }
+    // Out of full screen first: a window still full screen keeps its size.
     window.showNormal();
+    scale(window, fit.factor);
     // The client's place and size set on the native window, in the
     // platform's coordinates: Qt's own geometry may be unchanged in the
     // layout's.
