@@ -3,13 +3,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QStandardPaths>
 #include <cstring>
 
 #include "app/Language.h"
 #include "runtime/Console.h"
 #include "runtime/Files.h"
+#include "ui/FolderDialog.h"
 
 namespace app {
 
@@ -155,8 +155,7 @@ std::optional<int> enterFolder(const QStringList& arguments)
         const QString start = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                                                : folder;
         //: The title of the folder dialog that --choose-folder opens.
-        folder = QFileDialog::getExistingDirectory(
-            nullptr, QCoreApplication::translate("CommandLine", "Ordner mit Fotos wählen"), start);
+        folder = ui::chooseFolder(QCoreApplication::translate("CommandLine", "Ordner mit Fotos wählen"), start);
         if (folder.isEmpty())
             return 0; // cancelled
     }

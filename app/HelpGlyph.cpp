@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "runtime/Background.h"
 #include "ui/Look.h"
 
 namespace app {
@@ -30,7 +31,7 @@ QImage drawHelpGlyph()
 
 // Drawn on the calling thread instead when no thread can be started.
 HelpGlyph::HelpGlyph()
-    : image_(std::async(std::launch::async | std::launch::deferred, drawHelpGlyph))
+    : image_(std::async(runtime::aheadPolicy(), drawHelpGlyph))
 {
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "board/PhotoAhead.h"
 
-#include <QThreadPool>
 #include <condition_variable>
 #include <mutex>
+
+#include "runtime/Background.h"
 
 namespace board {
 
@@ -102,7 +103,7 @@ void PhotoAhead::start(int nr, const QByteArray& name, QSize visible, std::funct
     decode_->name = name;
     decode_->visible = visible;
     decode_->hooks = hooks_;
-    QThreadPool::globalInstance()->start([decode = decode_, done = std::move(done)] {
+    runtime::startInBackground([decode = decode_, done = std::move(done)] {
         if (!decode->claim(true))
             return;
         decode->run();

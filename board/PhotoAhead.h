@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The photo decoded in the background, so that nothing waits for it before
-// it can show: the decode runs on the shared thread pool, and whoever needs
-// the picture takes it, waiting for the worker, or decoding it on the spot
-// when no worker has begun (no thread to be had). The creation starts it for
+// it can show: the decode runs on a worker (runtime/Background.h), and
+// whoever needs the picture takes it, waiting for the worker, or decoding it
+// on the spot when no worker has begun (no thread to be had, or none at all
+// in the browser). The creation starts it for
 // the photo the activation is going to draw; the activation starts it anew
 // for another.
 #include <QByteArray>

@@ -10,7 +10,8 @@
 namespace runtime {
 
 // Linux reads /proc, the control group and RLIMIT_AS; Windows reads
-// GlobalMemoryStatusEx, which has no control group.
+// GlobalMemoryStatusEx, which has no control group; the browser gives the
+// most its heap may grow to and what malloc holds of it.
 struct MemoryReadings {
     std::optional<std::int64_t> available;      // MemAvailable; the available physical memory
     std::optional<std::int64_t> groupLimit;     // memory.max of the control group, unless "max"

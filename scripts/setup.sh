@@ -12,6 +12,11 @@
 #             deb-src entries and the pinned sources of Qt, libjpeg-turbo and
 #             libexif in the cache
 #   debian13  debootstrap, for the Debian 13 chroot
+#   web       inside the Debian 13 chroot (web/build.sh): emscripten, Debian's
+#             Qt host tools and catalogues, the faces and sounds the site
+#             ships, and deb-src entries for the sources of Qt and the libraries
+#   webtest   the browser tests: chromium and its driver, WebKitGTK's driver
+#             and Selenium
 set -euo pipefail
 
 declare -A groups=(
@@ -27,6 +32,10 @@ declare -A groups=(
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis nasm autoconf automake libtool autopoint gettext
              ninja-build zip unzip python3-pefile"
   [debian13]="debootstrap"
+  [web]="emscripten cmake ninja-build make dpkg-dev pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
+         qt6-tools-dev qt6-translations-l10n fonts-liberation sound-theme-freedesktop sox libsox-fmt-base brotli
+         python3 python3-fonttools autoconf automake libtool autopoint gettext file"
+  [webtest]="chromium chromium-driver webkit2gtk-driver python3-selenium xvfb python3"
 )
 chosen=("$@")
 [ ${#chosen[@]} -eq 0 ] && chosen=(build test)
@@ -76,7 +85,7 @@ if [[ " ${chosen[*]} " == *" test "* || " ${chosen[*]} " == *" windows "* ]]; th
   done
 fi
 
-[[ " ${chosen[*]} " == *" windows "* ]] || exit 0
+[[ " ${chosen[*]} " == *" windows "* || " ${chosen[*]} " == *" web "* ]] || exit 0
 
 # Source entries for every suite the binary entries name, so that
 # "apt-get source" finds the very versions installed here.
@@ -96,6 +105,7 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
   } | "${sudo_cmd[@]}" tee "$deb_src" >/dev/null
   updated=no
 fi
+[[ " ${chosen[*]} " == *" windows "* ]] || exit 0
 
 # The sources the cross build is made from, pinned to the versions of the
 # native packages: Debian's own moc, rcc and uic must match the cross-built Qt.

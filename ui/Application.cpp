@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <exception>
 
+#include "ui/BundledFonts.h"
+
 namespace ui {
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    loadBundledFonts();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -2,7 +2,6 @@
 #include "ui/ErrorBox.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <exception>
 
@@ -29,8 +28,7 @@ void ErrorBox::report(const QString& message)
         return;
     }
     open_ = true;
-    QMessageBox::critical(parent_, title_, text, QMessageBox::Ok);
-    open_ = false;
+    showCriticalBox(parent_, title_, text, [this] { open_ = false; });
 }
 
 void runGuarded(ErrorReporter& reporter, const std::function<void()>& handler)

@@ -19,9 +19,9 @@ public:
     virtual void report(const QString& message) = 0;
 };
 
-// A critical message box titled with the application title. The box runs its
-// own event loop while the clock goes on ticking; a failure while it is open
-// goes to standard error instead of a second box.
+// A critical message box titled with the application title. The clock goes
+// on ticking while it is open; a failure while it is open goes to standard
+// error instead of a second box.
 class ErrorBox : public ErrorReporter {
 public:
     ErrorBox(QWidget* parent, QString title);
@@ -32,6 +32,11 @@ private:
     QString title_;
     bool open_ = false;
 };
+
+// A critical message box with an OK button; `closed` runs once it is closed.
+// On the desktop it runs its own event loop until then; in the browser,
+// which has none to run, it opens and the call returns.
+void showCriticalBox(QWidget* parent, const QString& title, const QString& text, std::function<void()> closed);
 
 // Runs a handler; a failure that leaves it goes to the reporter.
 void runGuarded(ErrorReporter& reporter, const std::function<void()>& handler);

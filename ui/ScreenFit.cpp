@@ -56,6 +56,14 @@ double firstFactor(double systemFactor, Passes passes)
     return chosen == factors.end() ? smallestFactor : *chosen;
 }
 
+// The window system's logical coordinates are its pixels over its own
+// factor, which runs from 1.0 up; below it the layout scales itself in a
+// window at 1.0.
+double systemFactorOf(double factor)
+{
+    return std::max(1.0, factor);
+}
+
 // The smallest move that brings [start, start + length) inside [low, high),
 // or to low where it is longer.
 int intoRange(int start, int length, int low, int high)
@@ -97,9 +105,7 @@ ScreenFit framedWindow(const ScreenReport& screen, QSize layout, QPoint layoutPo
                             area.left() + area.width());
     const int y = intoRange(placed(layoutPosition.y(), origin.y(), fit.factor), frame.height(), area.top(),
                             area.top() + area.height());
-    // The window system scales its coordinates from 1.0 up; below it the
-    // layout scales itself in a window at 1.0.
-    const double system = std::max(1.0, fit.factor);
+    const double system = systemFactorOf(fit.factor);
     const int lx = toLogical(x, origin.x(), system, area.left(), area.left() + area.width(), frame.width());
     const int ly = toLogical(y, origin.y(), system, area.top(), area.top() + area.height(), frame.height());
     fit.position = origin + QPoint(lx, ly);
@@ -118,12 +124,32 @@ ScreenFit fullScreen(const ScreenReport& screen, QSize layout)
     return fit;
 }
 
+ScreenFit centred(const ScreenReport& screen, QSize layout)
+{
+    ScreenFit fit = fullScreen(screen, layout);
+    fit.fullScreen = false;
+    const QSize size = scaledClient(layout, fit.factor);
+    const QRect& whole = screen.screen;
+    const double system = systemFactorOf(fit.factor);
+    const auto middle = [system](int origin, int room, int length) {
+        const int offset = std::max(0, (room - length) / 2);
+        return origin + static_cast<int>(std::lround(offset / system));
+    };
+    fit.position = {middle(whole.x(), whole.width(), size.width()), middle(whole.y(), whole.height(), size.height())};
+    fit.frame = QRect(QPoint(placed(fit.position.x() - whole.x(), whole.x(), system),
+                             placed(fit.position.y() - whole.y(), whole.y(), system)),
+                      size);
+    return fit;
+}
+
 } // namespace
 
 ScreenFit fitWindow(const ScreenReport& screen, QSize layout, QPoint layoutPosition, Mode mode)
 {
     if (mode == Mode::fullScreen)
         return fullScreen(screen, layout);
+    if (mode == Mode::page)
+        return centred(screen, layout);
     const ScreenFit window = framedWindow(screen, layout, layoutPosition);
     if (mode == Mode::start && window.factor < 1.0)
         return fullScreen(screen, layout);

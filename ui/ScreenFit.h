@@ -42,8 +42,9 @@ struct ScreenFit {
 };
 
 // What the window is to be on that screen: what it opens as, a framed
-// window (F11 out of full screen, a window moved there), or full screen.
-enum class Mode { start, window, fullScreen };
+// window (F11 out of full screen, a window moved there), full screen, or the
+// layout in the middle of a browser's page.
+enum class Mode { start, window, fullScreen, page };
 
 // The factor steps down from the system's own in sixteenths, to 0.75 at least.
 inline constexpr double factorStep = 1.0 / 16.0;
@@ -56,7 +57,9 @@ inline constexpr double smallestFactor = 0.75;
 //   moved by the least amount that puts the whole frame inside the work area;
 // - fullScreen: the first at which the layout fits the whole screen, else
 //   0.75, the layout at the screen's top left;
-// - start: the window where it fits at 1.0 or above, else full screen.
+// - start: the window where it fits at 1.0 or above, else full screen;
+// - page: the factor of full screen, the layout without a frame in the
+//   screen's middle (at its top left where it is larger).
 ScreenFit fitWindow(const ScreenReport& screen, QSize layout, QPoint layoutPosition, Mode mode = Mode::start);
 
 } // namespace ui

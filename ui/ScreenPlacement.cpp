@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
@@ -55,14 +54,6 @@ QRect inDevicePixels(const QRect& platform, double ratio)
     return {(platform.topLeft() * ratio), (platform.size() * ratio)};
 }
 
-void logChoice(const ScreenReport& report, const ScreenFit& fit)
-{
-    const FrameMargins m = report.marginsAt(fit.factor);
-    qCDebug(screenLog) << "screen" << report.screen << "work area" << report.workArea << "system factor"
-                       << report.systemFactor << "frame" << m.left << m.top << m.right << m.bottom << "factor"
-                       << fit.factor << (fit.fullScreen ? "full screen" : "window") << fit.frame;
-}
-
 // The window drawn anew at its screen's new scale, as Qt draws a window
 // that moved to a screen of another scale.
 void redrawScaled(QWidget& window)
@@ -77,6 +68,14 @@ void redrawScaled(QWidget& window)
 
 } // namespace
 
+void ScreenPlacement::logChoice(const ScreenReport& report, const ScreenFit& fit)
+{
+    const FrameMargins m = report.marginsAt(fit.factor);
+    qCDebug(screenLog) << "screen" << report.screen << "work area" << report.workArea << "system factor"
+                       << report.systemFactor << "frame" << m.left << m.top << m.right << m.bottom << "factor"
+                       << fit.factor << (fit.fullScreen ? "full screen" : "window") << fit.frame;
+}
+
 ScreenPlacement::ScreenPlacement(QSize layout, QPoint layoutPosition)
     : layout_(layout)
     , layoutPosition_(layoutPosition)
@@ -87,8 +86,7 @@ ScreenPlacement::ScreenPlacement(QSize layout, QPoint layoutPosition)
         systemFactors_.insert(screen, screen->devicePixelRatio());
     for (QScreen* screen : screens) {
         const ScreenReport report = reportOn(screen);
-        const ScreenFit fit = fitWindow(report, layout_, layoutPosition_,
-                                        screen == primary ? Mode::start : Mode::window);
+        const ScreenFit fit = fitWindow(report, layout_, layoutPosition_, startMode(screen == primary));
         logChoice(report, fit);
         setScale(screen, qtFactor(fit.factor));
         if (screen == primary)
@@ -105,22 +103,6 @@ ScreenReport ScreenPlacement::reportOn(QScreen* screen) const
             keepsSizeIncrements()};
 }
 
-void ScreenPlacement::show(QWidget& window)
-{
-    auto* fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), &window);
-    QObject::connect(fullScreenKey, &QShortcut::activated, &window, [this, &window] { switchFullScreen(window); });
-    if (start_.fullScreen) {
-        window.showFullScreen();
-    } else {
-        window.move(start_.position);
-        window.show();
-    }
-    QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window, [this, &window] {
-        if (!window.isFullScreen())
-            followScreen(window);
-    });
-}
-
 // The window at the factor the rule chose for its screen.
 void ScreenPlacement::scale(QWidget& window, double factor) const
 {
@@ -134,44 +116,6 @@ void ScreenPlacement::scale(QWidget& window, double factor) const
 QSize ScreenPlacement::nativeClientSize(const QWidget& window) const
 {
     return QHighDpi::toNativePixels(scaled(QRect(QPoint(0, 0), layout_), layoutScale()).size(), window.screen());
-}
-
-// Into full screen at the factor the rule gives it there, out of it into a
-// framed window inside the work area at the factor of a framed window.
-void ScreenPlacement::switchFullScreen(QWidget& window)
-{
-    QScreen* screen = window.screen();
-    const ScreenReport report = reportOn(screen);
-    const bool leaving = window.isFullScreen();
-    const ScreenFit fit = fitWindow(report, layout_, layoutPosition_, leaving ? Mode::window : Mode::fullScreen);
-    logChoice(report, fit);
-    if (!leaving) {
-        scale(window, fit.factor);
-        window.showFullScreen();
-        return;
-    }
-    // Out of full screen first: a window still full screen keeps its size.
-    window.showNormal();
-    scale(window, fit.factor);
-    // The client's place and size set on the native window, in the
-    // platform's coordinates: Qt's own geometry may be unchanged in the
-    // layout's.
-    const FrameMargins m = report.marginsAt(fit.factor);
-    const QPoint client = fit.frame.topLeft() + QPoint(m.left, m.top);
-    window.windowHandle()->handle()->setGeometry(
-        QRect(client / screen->handle()->devicePixelRatio(), nativeClientSize(window)));
-}
-
-// A window moved onto another screen takes the factor of a framed window
-// there, keeping its top left where it was moved to.
-void ScreenPlacement::followScreen(QWidget& window) const
-{
-    const ScreenFit fit = fitWindow(reportOn(window.screen()), layout_, layoutPosition_, Mode::window);
-    scale(window, fit.factor);
-    QPlatformWindow* native = window.windowHandle()->handle();
-    const QSize size = nativeClientSize(window);
-    if (native->geometry().size() != size)
-        native->setGeometry(QRect(native->geometry().topLeft(), size));
 }
 
 } // namespace ui

@@ -6,8 +6,10 @@
 // the screen's resolution; below 1.0 the layout scales itself
 // (LayoutScale.h). The screen the window opens on gets the factor
 // of its start, every other screen that of a framed window, so that a
-// window moved there is whole too. F11 switches between a framed window and
-// full screen, each at the factor the rule gives it on the window's screen.
+// window moved there is whole too. On the desktop F11 switches between a
+// framed window and full screen, each at the factor the rule gives it on the
+// window's screen; in the browser the layout lies in the middle of the page
+// and follows it when it is resized or turned.
 //
 //   ui::ScreenPlacement placement({979, 675}, {19, 15});  // before the window exists
 //   Window window;                                       // built at the chosen scale
@@ -35,11 +37,16 @@ public:
     void show(QWidget& window);
 
 private:
+    // The mode each screen starts in, the platform's own.
+    static Mode startMode(bool primary);
+    static void logChoice(const ScreenReport& report, const ScreenFit& fit);
     ScreenReport reportOn(QScreen* screen) const;
     void scale(QWidget& window, double factor) const;
     QSize nativeClientSize(const QWidget& window) const;
+    // The platform's own answers: F11 on the desktop; the window anew on the
+    // screen it is on now, moved there (desktop) or resized (browser).
     void switchFullScreen(QWidget& window);
-    void followScreen(QWidget& window) const;
+    void followScreen(QWidget& window);
 
     QSize layout_;
     QPoint layoutPosition_;

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+// The page around the game: it chooses the child's language, downloads the
+// program with a progress bar (and a retry where the download stalls),
+// starts it in the page, plays its beeps, and shows the end screen once the
+// game has ended. Its texts are the catalogues' ("WebPage"), which the build
+// writes into site.js with the languages and the program's size.
+"use strict";
+
+// The language: ?lang=CODE as --language CODE, else the first of the
+// browser's languages that the game speaks, else German. A code counts by
+// what stands before its region ("fr-CA", "fr_ca").
+function spokenLanguageOf(code) {
+  const language = String(code).trim().toLowerCase().split(/[-_.@]/)[0];
+  return site.languages.includes(language) ? language : null;
+}
+
+function chooseLanguage() {
+  const asked = new URLSearchParams(window.location.search).get("lang");
+  for (const code of [asked, ...(navigator.languages || [navigator.language])]) {
+    const language = code && spokenLanguageOf(code);
+    if (language)
+      return language;
+  }
+  return site.languages[0];
+}
+
+const language = chooseLanguage();
+
+// The page's text in the chosen language; German is the source.
+function qsTranslate(context, text) {
+  return (site.texts[language] && site.texts[language][text]) || text;
+}
+
+const element = (id) => document.getElementById(id);
+
+function showOnly(id) {
+  for (const panel of ["loading", "message", "end"])
+    element(panel).hidden = panel !== id;
+}
+
+function showMessage(text) {
+  element("message-text").textContent = text;
+  showOnly("message");
+}
+
+// What the program calls: a beep by the desktop's sound name. A browser
+// refuses sound before the page has had a key or a tap; that beep is skipped.
+window.zahlomatPage = {
+  beep(name) {
+    const sound = element(name);
+    if (!sound)
+      return;
+    sound.currentTime = 0;
+    const playing = sound.play();
+    if (playing)
+      playing.catch(() => {});
+  },
+};
+
+// The program, compiled while it downloads. No byte for `stallSeconds`
+// cancels the download, and the page offers to try again.
+const stallSeconds = 15;
+
+function compileWithProgress(url, bytes, onProgress) {
+  const controller = new AbortController();
+  let watchdog;
+  const stalled = () => {
+    clearTimeout(watchdog);
+    watchdog = setTimeout(() => controller.abort(), stallSeconds * 1000);
+  };
+  stalled();
+  const compiled = fetch(url, { signal: controller.signal }).then((response) => {
+    if (!response.ok)
+      throw new Error(`${url}: ${response.status}`);
+    let received = 0;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, stream) {
+        received += chunk.byteLength;
+        onProgress(Math.min(1, received / bytes));
+        stalled();
+        stream.enqueue(chunk);
+      },
+    }));
+    const program = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+    return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(program)
+                                        : program.arrayBuffer().then((data) => WebAssembly.compile(data));
+  });
+  return compiled.finally(() => clearTimeout(watchdog));
+}
+
+// The game's window takes the keyboard as soon as it shows, so that Enter
+// alone starts the first task.
+function focusTheGame() {
+  const game = element("screen").querySelector(".qt-window");
+  if (game) {
+    game.focus();
+    return;
+  }
+  requestAnimationFrame(focusTheGame);
+}
+
+async function start() {
+  if (typeof WebAssembly !== "object") {
+    //: The page, where the browser cannot run the game.
+    showMessage(qsTranslate("WebPage", "Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. "
+                                       + "Ein aktueller Browser kann es."));
+    return;
+  }
+  showOnly("loading");
+  element("stalled").hidden = element("retry").hidden = true;
+  element("progress-bar").style.width = "0";
+  let module;
+  try {
+    module = await compileWithProgress("zahlomat.wasm", site.programBytes,
+                                       (share) => { element("progress-bar").style.width = `${share * 100}%`; });
+  } catch (failure) {
+    console.error(failure);
+    element("stalled").hidden = element("retry").hidden = false;
+    return;
+  }
+  await qtLoad({
+    arguments: ["--language", language, "/demo"],
+    qt: {
+      module: Promise.resolve(module),
+      entryFunction: window.createZahlomat,
+      containerElements: [element("screen")],
+      preload: ["preload.json"],
+      onLoaded: () => {
+        showOnly(null);
+        focusTheGame();
+      },
+      onExit: (exit) => {
+        if (exit.crashed) {
+          //: The page, where the game stopped with an error: %1 is what the browser said.
+          showMessage(qsTranslate("WebPage", "Zahlomat ist mit einem Fehler stehen geblieben: %1")
+                        .replace("%1", exit.text || ""));
+          return;
+        }
+        element("screen").hidden = true;
+        showOnly("end");
+        element("again").focus();
+      },
+    },
+  });
+}
+
+document.documentElement.lang = language;
+//: The page, while the game downloads.
+element("loading-text").textContent = qsTranslate("WebPage", "Zahlomat wird geladen …");
+//: The page, where the download has brought nothing for a while.
+element("stalled").textContent = qsTranslate("WebPage", "Das Laden stockt. Ist das Netz gerade weg?");
+//: The page's button after a stalled download.
+element("retry").textContent = qsTranslate("WebPage", "Noch einmal versuchen");
+//: The page's end screen, after "Ende" or "Programmende".
+element("end-text").textContent = qsTranslate("WebPage", "Das Spiel ist zu Ende. Bis bald!");
+//: The end screen's button.
+element("again").textContent = qsTranslate("WebPage", "Neues Spiel");
+element("retry").addEventListener("click", start);
+element("again").addEventListener("click", () => window.location.reload());
+start();
