@@ -434,6 +434,44 @@ or press Enter!</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Zahlomat wird geladen …</source>
+        <extracomment>The page, while the game downloads.</extracomment>
+        <translation>Zahlomat is loading …</translation>
+    </message>
+    <message>
+        <source>Das Laden stockt. Ist das Netz gerade weg?</source>
+        <extracomment>The page, where the download has brought nothing for a while.</extracomment>
+        <translation>The download has stalled. Is the network down just now?</translation>
+    </message>
+    <message>
+        <source>Noch einmal versuchen</source>
+        <extracomment>The page&apos;s button after a stalled download.</extracomment>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. Ein aktueller Browser kann es.</source>
+        <extracomment>The page, where the browser cannot run the game.</extracomment>
+        <translation>This browser cannot play Zahlomat: it has no WebAssembly. An up-to-date browser can.</translation>
+    </message>
+    <message>
+        <source>Zahlomat ist mit einem Fehler stehen geblieben: %1</source>
+        <extracomment>The page, where the game stopped with an error: %1 is what the browser said.</extracomment>
+        <translation>Zahlomat stopped with an error: %1</translation>
+    </message>
+    <message>
+        <source>Das Spiel ist zu Ende. Bis bald!</source>
+        <extracomment>The page&apos;s end screen, after &quot;Ende&quot; or &quot;Programmende&quot;.</extracomment>
+        <translation>The game is over. See you soon!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The end screen&apos;s button.</extracomment>
+        <translation>New game</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>%1 nicht gefunden!</source>

@@ -434,6 +434,44 @@ o pulsa la tecla Intro.</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Zahlomat wird geladen …</source>
+        <extracomment>The page, while the game downloads.</extracomment>
+        <translation>Zahlomat se está cargando…</translation>
+    </message>
+    <message>
+        <source>Das Laden stockt. Ist das Netz gerade weg?</source>
+        <extracomment>The page, where the download has brought nothing for a while.</extracomment>
+        <translation>La descarga se ha detenido. ¿Se ha caído la red?</translation>
+    </message>
+    <message>
+        <source>Noch einmal versuchen</source>
+        <extracomment>The page&apos;s button after a stalled download.</extracomment>
+        <translation>Volver a intentarlo</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. Ein aktueller Browser kann es.</source>
+        <extracomment>The page, where the browser cannot run the game.</extracomment>
+        <translation>Este navegador no puede jugar a Zahlomat: le falta WebAssembly. Un navegador actual sí puede.</translation>
+    </message>
+    <message>
+        <source>Zahlomat ist mit einem Fehler stehen geblieben: %1</source>
+        <extracomment>The page, where the game stopped with an error: %1 is what the browser said.</extracomment>
+        <translation>Zahlomat se ha detenido por un error: %1</translation>
+    </message>
+    <message>
+        <source>Das Spiel ist zu Ende. Bis bald!</source>
+        <extracomment>The page&apos;s end screen, after &quot;Ende&quot; or &quot;Programmende&quot;.</extracomment>
+        <translation>El juego ha terminado. ¡Hasta pronto!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The end screen&apos;s button.</extracomment>
+        <translation>Juego nuevo</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>%1 nicht gefunden!</source>

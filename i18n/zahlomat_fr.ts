@@ -434,6 +434,44 @@ ou appuie sur Entrée&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Zahlomat wird geladen …</source>
+        <extracomment>The page, while the game downloads.</extracomment>
+        <translation>Chargement de Zahlomat…</translation>
+    </message>
+    <message>
+        <source>Das Laden stockt. Ist das Netz gerade weg?</source>
+        <extracomment>The page, where the download has brought nothing for a while.</extracomment>
+        <translation>Le chargement est bloqué. Le réseau est-il coupé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Noch einmal versuchen</source>
+        <extracomment>The page&apos;s button after a stalled download.</extracomment>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. Ein aktueller Browser kann es.</source>
+        <extracomment>The page, where the browser cannot run the game.</extracomment>
+        <translation>Ce navigateur ne peut pas lancer Zahlomat&#xa0;: il lui manque WebAssembly. Un navigateur récent en est capable.</translation>
+    </message>
+    <message>
+        <source>Zahlomat ist mit einem Fehler stehen geblieben: %1</source>
+        <extracomment>The page, where the game stopped with an error: %1 is what the browser said.</extracomment>
+        <translation>Zahlomat s’est arrêté à cause d’une erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Das Spiel ist zu Ende. Bis bald!</source>
+        <extracomment>The page&apos;s end screen, after &quot;Ende&quot; or &quot;Programmende&quot;.</extracomment>
+        <translation>Le jeu est terminé. À bientôt&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The end screen&apos;s button.</extracomment>
+        <translation>Nouvelle partie</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>%1 nicht gefunden!</source>

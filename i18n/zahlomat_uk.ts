@@ -434,6 +434,44 @@ oder drücke die Eingabetaste!</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Zahlomat wird geladen …</source>
+        <extracomment>The page, while the game downloads.</extracomment>
+        <translation>Zahlomat завантажується…</translation>
+    </message>
+    <message>
+        <source>Das Laden stockt. Ist das Netz gerade weg?</source>
+        <extracomment>The page, where the download has brought nothing for a while.</extracomment>
+        <translation>Завантаження зупинилося. Може, зник інтернет?</translation>
+    </message>
+    <message>
+        <source>Noch einmal versuchen</source>
+        <extracomment>The page&apos;s button after a stalled download.</extracomment>
+        <translation>Спробувати ще раз</translation>
+    </message>
+    <message>
+        <source>Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. Ein aktueller Browser kann es.</source>
+        <extracomment>The page, where the browser cannot run the game.</extracomment>
+        <translation>Цей браузер не може запустити Zahlomat: у ньому немає WebAssembly. Сучасний браузер зможе.</translation>
+    </message>
+    <message>
+        <source>Zahlomat ist mit einem Fehler stehen geblieben: %1</source>
+        <extracomment>The page, where the game stopped with an error: %1 is what the browser said.</extracomment>
+        <translation>Zahlomat зупинився через помилку: %1</translation>
+    </message>
+    <message>
+        <source>Das Spiel ist zu Ende. Bis bald!</source>
+        <extracomment>The page&apos;s end screen, after &quot;Ende&quot; or &quot;Programmende&quot;.</extracomment>
+        <translation>Гру закінчено. До зустрічі!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <extracomment>The end screen&apos;s button.</extracomment>
+        <translation>Нова гра</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>%1 nicht gefunden!</source>

@@ -13,5 +13,5 @@ for ts in "$@"; do
   language=$(basename "$ts" .ts)
   language=${language#zahlomat_}
   "$lupdate" -silent -locations none -no-obsolete -source-language de -target-language "$language" \
-    -extensions cpp,h app exercise board clock ui runtime main.cpp -ts "$ts"
+    -extensions cpp,h,js app exercise board clock ui runtime web/page/texts.js main.cpp -ts "$ts"
 done

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "ui/BundledFonts.h"
+#include "ui/ProgramEnd.h"
 
 namespace ui {
 
@@ -12,6 +13,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     loadBundledFonts();
+    endAfterTheLastWindow(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -2,34 +2,10 @@
 // The page around the game: it chooses the child's language, downloads the
 // program with a progress bar (and a retry where the download stalls),
 // starts it in the page, plays its beeps, and shows the end screen once the
-// game has ended. Its texts are the catalogues' ("WebPage"), which the build
-// writes into site.js with the languages and the program's size.
+// game has ended. Its texts (texts.js) are the catalogues' ("WebPage"),
+// which the build writes into site.js with the languages and the program's
+// size.
 "use strict";
-
-// The language: ?lang=CODE as --language CODE, else the first of the
-// browser's languages that the game speaks, else German. A code counts by
-// what stands before its region ("fr-CA", "fr_ca").
-function spokenLanguageOf(code) {
-  const language = String(code).trim().toLowerCase().split(/[-_.@]/)[0];
-  return site.languages.includes(language) ? language : null;
-}
-
-function chooseLanguage() {
-  const asked = new URLSearchParams(window.location.search).get("lang");
-  for (const code of [asked, ...(navigator.languages || [navigator.language])]) {
-    const language = code && spokenLanguageOf(code);
-    if (language)
-      return language;
-  }
-  return site.languages[0];
-}
-
-const language = chooseLanguage();
-
-// The page's text in the chosen language; German is the source.
-function qsTranslate(context, text) {
-  return (site.texts[language] && site.texts[language][text]) || text;
-}
 
 const element = (id) => document.getElementById(id);
 
@@ -43,9 +19,15 @@ function showMessage(text) {
   showOnly("message");
 }
 
-// What the program calls: a beep by the desktop's sound name. A browser
-// refuses sound before the page has had a key or a tap; that beep is skipped.
+// What the program calls: its end, after "Ende" or "Programmende"; a beep by
+// the desktop's sound name. A browser refuses sound before the page has had
+// a key or a tap; that beep is skipped.
 window.zahlomatPage = {
+  ended() {
+    element("screen").hidden = true;
+    showOnly("end");
+    element("again").focus();
+  },
   beep(name) {
     const sound = element(name);
     if (!sound)
@@ -101,9 +83,7 @@ function focusTheGame() {
 
 async function start() {
   if (typeof WebAssembly !== "object") {
-    //: The page, where the browser cannot run the game.
-    showMessage(qsTranslate("WebPage", "Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. "
-                                       + "Ein aktueller Browser kann es."));
+    showMessage(pageText.noWebAssembly);
     return;
   }
   showOnly("loading");
@@ -130,31 +110,18 @@ async function start() {
         focusTheGame();
       },
       onExit: (exit) => {
-        if (exit.crashed) {
-          //: The page, where the game stopped with an error: %1 is what the browser said.
-          showMessage(qsTranslate("WebPage", "Zahlomat ist mit einem Fehler stehen geblieben: %1")
-                        .replace("%1", exit.text || ""));
-          return;
-        }
-        element("screen").hidden = true;
-        showOnly("end");
-        element("again").focus();
+        showMessage(pageText.crashed.replace("%1", exit.text || String(exit.code)));
       },
     },
   });
 }
 
 document.documentElement.lang = language;
-//: The page, while the game downloads.
-element("loading-text").textContent = qsTranslate("WebPage", "Zahlomat wird geladen …");
-//: The page, where the download has brought nothing for a while.
-element("stalled").textContent = qsTranslate("WebPage", "Das Laden stockt. Ist das Netz gerade weg?");
-//: The page's button after a stalled download.
-element("retry").textContent = qsTranslate("WebPage", "Noch einmal versuchen");
-//: The page's end screen, after "Ende" or "Programmende".
-element("end-text").textContent = qsTranslate("WebPage", "Das Spiel ist zu Ende. Bis bald!");
-//: The end screen's button.
-element("again").textContent = qsTranslate("WebPage", "Neues Spiel");
+element("loading-text").textContent = pageText.loading;
+element("stalled").textContent = pageText.stalled;
+element("retry").textContent = pageText.retry;
+element("end-text").textContent = pageText.ended;
+element("again").textContent = pageText.again;
 element("retry").addEventListener("click", start);
 element("again").addEventListener("click", () => window.location.reload());
 start();
