@@ -10,7 +10,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 export CTEST_PARALLEL_LEVEL := $(JOBS)
 
 .PHONY: setup build run test install deb bench fuzz check-sanitize clean windows test-windows bench-windows \
-        test-clang test-debian13
+        test-clang test-debian13 web run-web test-web bench-web
 
 setup:
 	@./scripts/setup.sh
@@ -75,6 +75,29 @@ test-windows: windows
 
 bench-windows: windows
 	@cmake --build --preset windows --target bench-windows
+
+# The game for the browser, built in the Debian 13 chroot (as root) with
+# Debian 13's emscripten, against the Qt, libjpeg-turbo and libexif that
+# web/build-deps.sh builds once into the cache: the site in build-web/site.
+SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+web: build
+	@./scripts/setup.sh debian13
+	@$(SUDO) env ZAHLOMAT_WERROR=$(WERROR) CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) JOBS=$(JOBS) ./web/build.sh
+
+# The site on 127.0.0.1, served as its README asks of a web server.
+PORT ?= 8000
+run-web: web
+	@/usr/bin/python3 web/serve.py build-web/site $(PORT)
+
+# The browser tests, in Debian's chromium and in WebKitGTK.
+test-web: web
+	@./scripts/setup.sh webtest
+	@./tests/web/run.sh build-web/site
+
+# The site's weight and start against a bare Qt program, and its clock.
+bench-web: web
+	@./scripts/setup.sh webtest
+	@$(SUDO) env JOBS=$(JOBS) ./bench/web/run.sh
 
 clean:
 	git clean -fdX

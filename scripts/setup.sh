@@ -35,7 +35,7 @@ declare -A groups=(
   [web]="emscripten cmake ninja-build make dpkg-dev pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
          qt6-tools-dev qt6-translations-l10n fonts-liberation sound-theme-freedesktop sox libsox-fmt-base brotli
          python3 python3-fonttools autoconf automake libtool autopoint gettext file"
-  [webtest]="chromium chromium-driver webkit2gtk-driver python3-selenium xvfb python3"
+  [webtest]="chromium chromium-driver webkit2gtk-driver python3-selenium python3-pil xvfb python3"
 )
 chosen=("$@")
 [ ${#chosen[@]} -eq 0 ] && chosen=(build test)
@@ -75,11 +75,12 @@ fi
 # The locales the tests run under, made into the cache without touching the
 # system's: German and English (Wine takes Windows' display language from
 # the Unix locale), French for a second Windows language, Turkish for its
-# case rules.
-if [[ " ${chosen[*]} " == *" test "* || " ${chosen[*]} " == *" windows "* ]]; then
+# case rules, Spanish for a browser's own language (WebKit's comes from the
+# locale).
+if [[ " ${chosen[*]} " == *" test "* || " ${chosen[*]} " == *" windows "* || " ${chosen[*]} " == *" webtest "* ]]; then
   locales=${ZAHLOMAT_LOCALES:-$HOME/.cache/zahlomat/locales}
   mkdir -p "$locales"
-  for locale in de_DE en_US fr_FR tr_TR; do
+  for locale in de_DE en_US fr_FR tr_TR es_ES; do
     [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" 2>/dev/null \
       || [ -d "$locales/$locale.UTF-8" ] || { echo "setup.sh: localedef $locale failed" >&2; exit 1; }
   done

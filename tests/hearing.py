@@ -12,7 +12,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TASK = re.compile(r"(\d+) ([+\-·:×÷]) (\d+) =")
+from tasks import TASK, answer_of  # noqa: F401 (the players take them from here)
+
 heard = []  # (description of the source, new name)
 
 
@@ -53,12 +54,6 @@ def last_heard(description, pattern):
 
 def last_task(description="Aufgabe"):
     return last_heard(description, TASK.pattern)
-
-
-def answer_of(task):
-    a, op, b = TASK.fullmatch(task).groups()
-    times, divided = int(a) * int(b), int(a) // int(b)
-    return {"+": int(a) + int(b), "-": int(a) - int(b), "·": times, "×": times, ":": divided, "÷": divided}[op]
 
 
 def game():
