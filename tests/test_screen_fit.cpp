@@ -233,6 +233,41 @@ private slots:
         QTEST(ui::freeArea(monitor, root, {strut}), "freeArea");
     }
 
+    // A browser's page is the screen, in its device pixels: the layout
+    // without a frame in its middle, at the largest sixteenth up to the
+    // page's pixel ratio that fits, below 1.0 on a narrow page.
+    void centresTheLayoutInAPage_data()
+    {
+        QTest::addColumn<QSize>("page");  // in CSS pixels
+        QTest::addColumn<double>("pixelRatio");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("a laptop's browser, room for 1.0") << QSize(1366, 900) << 1.0 << 1.0 << QRect(193, 112, 979, 675)
+                                                          << QPoint(193, 112);
+        QTest::newRow("a laptop's browser, 625 high") << QSize(1366, 625) << 1.0 << 0.875 << QRect(254, 17, 857, 591)
+                                                      << QPoint(254, 17);
+        QTest::newRow("a tablet in portrait") << QSize(768, 1024) << 1.0 << 0.75 << QRect(17, 259, 734, 506)
+                                              << QPoint(17, 259);
+        QTest::newRow("an iPad in landscape") << QSize(1024, 768) << 2.0 << 2.0 << QRect(46, 94, 1958, 1350)
+                                              << QPoint(23, 47);
+        QTest::newRow("an iPad in portrait") << QSize(768, 1024) << 2.0 << 1.5625 << QRect(3, 495, 1530, 1055)
+                                             << QPoint(2, 317);
+    }
+
+    void centresTheLayoutInAPage()
+    {
+        QFETCH(QSize, page);
+        QFETCH(double, pixelRatio);
+        const QRect screen(QPoint(0, 0), page * pixelRatio);
+        const ui::ScreenReport report{screen, screen, pixelRatio, [](double) { return ui::FrameMargins{}; }};
+        const ui::ScreenFit fit = ui::fitWindow(report, {979, 675}, {19, 15}, ui::Mode::page);
+        QTEST(fit.factor, "factor");
+        QVERIFY(!fit.fullScreen);
+        QTEST(fit.frame, "frame");
+        QTEST(fit.position, "position");
+    }
+
     // Where the frame scales with the factor (a decoration the program draws
     // itself), each step down is tried with its own frame: 40 pixels at 1.25
     // leave 1.1875 as the largest that fits 900 - 40, moved up to its bottom.

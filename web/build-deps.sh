@@ -64,11 +64,35 @@ cp -a "$(source_of libexif)" "$work/exif"
 qt_options=(
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_GENERATE_SBOM=OFF
   -DFEATURE_thread=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
+# Qt's parts that the game never reaches, off so that the page downloads
+# less; with all of them off every browser test passes.
+trimmed=(
+  # widgets the window has none of, and the dialogs but the message box
+  calendarwidget colordialog columnview combobox commandlinkbutton completer datawidgetmapper datetimeedit dial
+  dockwidget errormessage filedialog fontcombobox fontdialog formlayout fscompleter graphicseffect graphicsview
+  inputdialog itemviews keysequenceedit lcdnumber listview listwidget mainwindow mdiarea menubar progressbar
+  progressdialog radiobutton resizehandler rubberband scroller sizegrip spinbox splashscreen splitter
+  stackedwidget statusbar statustip syntaxhighlighter tabbar tableview tablewidget tabwidget textbrowser toolbar
+  toolbox treeview treewidget undoview whatsthis wizard
+  # looks and helpers the window does not use
+  style-stylesheet effects cssparser textmarkdownreader textmarkdownwriter textodfwriter
+  validator standarditemmodel filesystemmodel undocommand undostack undogroup movie picture pdf systemtrayicon
+  desktopservices imageformat_ppm imageformat_xbm tabletevent gestures
+  # the run-time's parts that the game never calls
+  mimetype settings filesystemwatcher process sharedmemory systemsemaphore library
+  jalalicalendar hijricalendar islamiccivilcalendar xmlstream
+  xmlstreamreader xmlstreamwriter animation easingcurve proxymodel sortfilterproxymodel
+  identityproxymodel stringlistmodel transposeproxymodel concatenatetablesproxymodel
+)
+for feature in "${trimmed[@]}"; do
+  qt_options+=("-DFEATURE_${feature//-/_}=OFF")
+done
 cmake -S "$(source_of qt6-base)" -B "$work/qt" "${cross[@]}" -DCMAKE_INSTALL_PREFIX="$prefix/qt" "${qt_options[@]}" \
   >>"$log" 2>&1
 cmake --build "$work/qt" -j "$jobs" >>"$log" 2>&1
