@@ -66,7 +66,8 @@ test-debian13:
 # into the cache. The demo folder and the icons come from the native build.
 windows: build
 	@./scripts/setup.sh windows
-	@ZAHLOMAT_WINDOWS_DEPS=$$(./windows/build-deps.sh) cmake --workflow --preset windows
+	@deps=$$(./windows/build-deps.sh) && \
+	  ZAHLOMAT_WINDOWS_DEPS=$$deps cmake --workflow --preset windows $$(./scripts/fresh-for.sh build-windows "$$deps")
 
 # The suite on the Windows build, under Wine: the unit tests offscreen, the
 # real program on Xvfb, the installer in a fresh prefix.

@@ -15,6 +15,7 @@ mkdir -p "$cache"
 debian13_run "$top:/work/zahlomat-web" "$cache:/cache" -- \
   'cd /work/zahlomat-web && ./scripts/setup.sh web &&
    deps=$(ZAHLOMAT_WEB_CACHE=/cache web/build-deps.sh) &&
-   ZAHLOMAT_WEB_DEPS=$deps ZAHLOMAT_WERROR=${ZAHLOMAT_WERROR:-OFF} cmake --workflow --preset web'
+   ZAHLOMAT_WEB_DEPS=$deps ZAHLOMAT_WERROR=${ZAHLOMAT_WERROR:-OFF} cmake --workflow --preset web \
+     $(scripts/fresh-for.sh build-web "$deps")'
 # What the chroot made belongs to the tree's owner.
 chown -R --reference="$top" "$top/build-web"
