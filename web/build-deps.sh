@@ -4,10 +4,14 @@
 # (WebAssembly, with Debian 13's emscripten), into a folder of the cache keyed
 # by the source versions, the emscripten version and this script (which holds
 # every configure option). Prints the folder; a warm run only prints it.
-# Runs inside the Debian 13 chroot (web/build.sh), the cache at $ZAHLOMAT_WEB_CACHE.
+# "default" builds only Qt, with its own default features, for the bare
+# program the benchmark weighs the game against. Runs inside the Debian 13
+# chroot (web/build.sh, bench/web/run.sh), the cache at $ZAHLOMAT_WEB_CACHE.
+#   build-deps.sh [default]
 set -euo pipefail
 cache="${ZAHLOMAT_WEB_CACHE:?the cache folder}"
 jobs="${JOBS:-$(nproc)}"
+flavour="${1:-game}"
 
 # The sources are those of the -dev packages installed here: Debian's own
 # host tools (moc, rcc, uic, lrelease) must match the Qt they build for.
@@ -16,7 +20,7 @@ packages() {
     dpkg-query -W -f='${source:Package} ${source:Version}\n' "$p"
   done
 }
-key="$({ packages; dpkg-query -W -f='${Version}\n' emscripten; cat "$0"; } | sha256sum | cut -c1-16)"
+key="$({ packages; dpkg-query -W -f='${Version}\n' emscripten; echo "$flavour"; cat "$0" "$(dirname "$0")/../scripts/library-licences.sh"; } | sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -27,11 +31,12 @@ work="$cache/work-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work/sources" "$prefix"
 log="$work/build.log"
-echo "Building Qt, libjpeg-turbo and libexif for the browser into $prefix (log: $log)" >&2
+echo "Building Qt ($flavour) and the libraries for the browser into $prefix (log: $log)" >&2
 while read -r source version; do
   (cd "$work/sources" && apt-get source -qq "$source=$version") >>"$log" 2>&1
 done < <(packages)
 source_of() { find "$work/sources" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -1; }
+source "$(dirname "$0")/../scripts/library-licences.sh"
 
 # Qt's wasm set-up finds emscripten through an emsdk folder: a .emscripten
 # file that names its root, here Debian's.
@@ -43,6 +48,7 @@ export EMSDK="$emsdk"
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix")
 
+if [ "$flavour" = game ]; then
 # libjpeg-turbo: static, without SIMD (WebAssembly has none of its assembly).
 cmake -S "$(source_of libjpeg-turbo)" -B "$work/jpeg" "${cross[@]}" \
   -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DWITH_SIMD=OFF >>"$log" 2>&1
@@ -54,19 +60,22 @@ cp -a "$(source_of libexif)" "$work/exif"
 (cd "$work/exif" && autoreconf -fi && emconfigure ./configure --host=wasm32-unknown-emscripten --disable-shared \
   --enable-static --disable-nls --disable-docs --prefix="$prefix" && emmake make -j "$jobs" && make install) \
   >>"$log" 2>&1
+fi
 
-# qtbase, static and single-threaded, and only what the game uses. Qt is
-# built without exceptions: its event loop returns to the browser by throwing
-# through main(), which must leave every object there standing (the program's
-# own exceptions are JavaScript's, which pass through without unwinding).
-# Windows of widgets are drawn on 2D canvases; the wasm platform plugin links
-# OpenGL all the same.
+# qtbase, static and single-threaded. Qt is built without exceptions: its
+# event loop returns to the browser by throwing through main(), which must
+# leave every object there standing (the program's own exceptions are
+# JavaScript's, which pass through without unwinding). Windows of widgets are
+# drawn on 2D canvases; the wasm platform plugin links OpenGL all the same.
+# Qt's own defaults but for threads and SQL (Debian's source has no SQLite
+# of its own) are the bare program's; the game's has only what it uses.
 qt_options=(
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-  -DQT_GENERATE_SBOM=OFF
-  -DFEATURE_thread=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+  -DQT_GENERATE_SBOM=OFF -DFEATURE_thread=OFF -DFEATURE_sql=OFF
+)
+[ "$flavour" = game ] && qt_options+=(
+  -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
@@ -90,31 +99,27 @@ trimmed=(
   xmlstreamreader xmlstreamwriter animation easingcurve proxymodel sortfilterproxymodel
   identityproxymodel stringlistmodel transposeproxymodel concatenatetablesproxymodel
 )
-for feature in "${trimmed[@]}"; do
-  qt_options+=("-DFEATURE_${feature//-/_}=OFF")
-done
+# The platform plugin embeds DejaVu Sans and Sans Mono as the faces of last
+# resort, a megabyte of the program; the game brings its own faces, and the
+# files are emptied so that nothing of them is embedded.
+if [ "$flavour" = game ]; then
+  for feature in "${trimmed[@]}"; do
+    qt_options+=("-DFEATURE_${feature//-/_}=OFF")
+  done
+  for face in DejaVuSans DejaVuSansMono; do : >"$(source_of qt6-base)/src/3rdparty/wasm/$face.ttf"; done
+fi
 cmake -S "$(source_of qt6-base)" -B "$work/qt" "${cross[@]}" -DCMAKE_INSTALL_PREFIX="$prefix/qt" "${qt_options[@]}" \
   >>"$log" 2>&1
 cmake --build "$work/qt" -j "$jobs" >>"$log" 2>&1
 cmake --install "$work/qt" >>"$log" 2>&1
 
 # The licences of what the site ships, and where each part came from.
-licences="$prefix/licences"
-qt_source="$(source_of qt6-base)"
-mkdir -p "$licences"/{Qt,Qt-bundled,libexif,libjpeg-turbo}
-cp "$qt_source/LICENSES/LGPL-3.0-only.txt" "$qt_source/LICENSES/GPL-3.0-only.txt" "$licences/Qt/"
-printf 'Built from the Debian source package qt6-base, version %s,\nconfigured with:\n' \
-  "$(packages | awk '$1 == "qt6-base" { print $2 }')" >"$licences/Qt/SOURCE.txt"
-printf '  %s\n' "${qt_options[@]}" >>"$licences/Qt/SOURCE.txt"
-cp "$qt_source/src/3rdparty/zlib/LICENSE" "$licences/Qt-bundled/zlib.txt"
-cp "$qt_source/src/3rdparty/libpng/LICENSE" "$licences/Qt-bundled/libpng.txt"
-cat "$qt_source/src/3rdparty/freetype/LICENSE.txt" "$qt_source/src/3rdparty/freetype/docs/FTL.TXT" \
-  >"$licences/Qt-bundled/FreeType.txt"
-cp "$qt_source/src/3rdparty/harfbuzz-ng/COPYING" "$licences/Qt-bundled/HarfBuzz.txt"
-cp "$qt_source/src/3rdparty/pcre2/LICENCE" "$licences/Qt-bundled/PCRE2.txt"
-cp "$(source_of libexif)/COPYING" "$licences/libexif/COPYING.txt"
-cp "$(source_of libjpeg-turbo)/LICENSE.md" "$licences/libjpeg-turbo/LICENSE.md"
-cp "$(source_of libjpeg-turbo)/README.ijg" "$licences/libjpeg-turbo/README.ijg.txt"
+if [ "$flavour" = game ]; then
+  library_licences "$prefix/licences"
+  printf 'Built from the Debian source package qt6-base, version %s,\nconfigured with:\n' \
+    "$(packages | awk '$1 == "qt6-base" { print $2 }')" >"$prefix/licences/Qt/SOURCE.txt"
+  printf '  %s\n' "${qt_options[@]}" >>"$prefix/licences/Qt/SOURCE.txt"
+fi
 
 rm -rf "$work"
 touch "$prefix/.complete"

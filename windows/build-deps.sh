@@ -13,7 +13,7 @@ toolchain="$here/toolchain.cmake"
 triple=x86_64-w64-mingw32
 jobs="${JOBS:-$(nproc)}"
 
-key="$({ "$root/scripts/windows-sources.sh" list; cat "$toolchain" "$0"; $triple-g++-posix --version | head -1; } |
+key="$({ "$root/scripts/windows-sources.sh" list; cat "$toolchain" "$0" "$root/scripts/library-licences.sh"; $triple-g++-posix --version | head -1; } |
   sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [ -f "$prefix/.complete" ]; then
@@ -26,6 +26,7 @@ source_of() { # the unpacked tree of a source package
   version="$("$root/scripts/windows-sources.sh" list | awk -v s="$1" '$1 == s { print $2 }')"
   find "$sources/$1-${version#*:}" -mindepth 1 -maxdepth 1 -type d | head -1
 }
+source "$root/scripts/library-licences.sh"
 
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"
@@ -78,20 +79,10 @@ built_from() { # SOURCE OPTIONS...: where a part comes from and how it was confi
     printf '  %s\n' "$@"
   fi
 }
-qt_source="$(source_of qt6-base)"
-mkdir -p "$licences"/{Qt,Qt-bundled,libexif,libjpeg-turbo,MinGW}
-cp "$qt_source/LICENSES/LGPL-3.0-only.txt" "$qt_source/LICENSES/GPL-3.0-only.txt" "$licences/Qt/"
+library_licences "$licences"
+mkdir -p "$licences/MinGW"
 built_from qt6-base "${qt_options[@]}" >"$licences/Qt/SOURCE.txt"
-cp "$qt_source/src/3rdparty/zlib/LICENSE" "$licences/Qt-bundled/zlib.txt"
-cp "$qt_source/src/3rdparty/libpng/LICENSE" "$licences/Qt-bundled/libpng.txt"
-cat "$qt_source/src/3rdparty/freetype/LICENSE.txt" "$qt_source/src/3rdparty/freetype/docs/FTL.TXT" \
-  >"$licences/Qt-bundled/FreeType.txt"
-cp "$qt_source/src/3rdparty/harfbuzz-ng/COPYING" "$licences/Qt-bundled/HarfBuzz.txt"
-cp "$qt_source/src/3rdparty/pcre2/LICENCE" "$licences/Qt-bundled/PCRE2.txt"
-cp "$(source_of libexif)/COPYING" "$licences/libexif/COPYING.txt"
 built_from libexif "${exif_options[@]}" >"$licences/libexif/SOURCE.txt"
-cp "$(source_of libjpeg-turbo)/LICENSE.md" "$licences/libjpeg-turbo/LICENSE.md"
-cp "$(source_of libjpeg-turbo)/README.ijg" "$licences/libjpeg-turbo/README.ijg.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/MinGW/libstdc++-and-libgcc.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$licences/MinGW/winpthreads.txt"
 
