@@ -70,10 +70,36 @@ function compileWithProgress(url, bytes, onProgress) {
   return compiled.finally(() => clearTimeout(watchdog));
 }
 
+// The files the program reads (preload.json: the demo folder and the faces),
+// downloaded while the program downloads, and written into its in-memory
+// file system before it starts.
+async function downloadFiles() {
+  const fetchOk = async (url) => {
+    const response = await fetch(url);
+    if (!response.ok)
+      throw new Error(`${url}: ${response.status}`);
+    return response;
+  };
+  const entries = await (await fetchOk("preload.json")).json();
+  return Promise.all(entries.map(async (entry) => ({
+    destination: entry.destination,
+    bytes: new Uint8Array(await (await fetchOk(entry.source)).arrayBuffer()),
+  })));
+}
+
+function writeFiles(fileSystem, files) {
+  for (const file of files) {
+    const folder = file.destination.slice(0, file.destination.lastIndexOf("/"));
+    fileSystem.mkdirTree(folder || "/");
+    fileSystem.writeFile(file.destination, file.bytes);
+  }
+}
+
 // The game's window takes the keyboard as soon as it shows, so that Enter
 // alone starts the first task.
 function focusTheGame() {
-  const game = element("screen").querySelector(".qt-window");
+  const host = element("screen").firstElementChild;
+  const game = host && host.shadowRoot && host.shadowRoot.querySelector(".qt-window");
   if (game) {
     game.focus();
     return;
@@ -89,10 +115,13 @@ async function start() {
   showOnly("loading");
   element("stalled").hidden = element("retry").hidden = true;
   element("progress-bar").style.width = "0";
-  let module;
+  let module, files;
   try {
-    module = await compileWithProgress("zahlomat.wasm", site.programBytes,
-                                       (share) => { element("progress-bar").style.width = `${share * 100}%`; });
+    [module, files] = await Promise.all([
+      compileWithProgress("zahlomat.wasm", site.programBytes,
+                          (share) => { element("progress-bar").style.width = `${share * 100}%`; }),
+      downloadFiles(),
+    ]);
   } catch (failure) {
     console.error(failure);
     element("stalled").hidden = element("retry").hidden = false;
@@ -100,11 +129,11 @@ async function start() {
   }
   await qtLoad({
     arguments: ["--language", language, "/demo"],
+    preRun: [(instance) => writeFiles(instance.FS, files)],
     qt: {
       module: Promise.resolve(module),
       entryFunction: window.createZahlomat,
       containerElements: [element("screen")],
-      preload: ["preload.json"],
       onLoaded: () => {
         showOnly(null);
         focusTheGame();
