@@ -41,7 +41,7 @@ set(characters "U+0020-007E,U+00A0-017F,U+0400-045F,U+0490-0491,U+2010-2027,U+20
 set(fonts "")
 foreach(face LiberationSerif-Regular LiberationSerif-Bold LiberationSerif-BoldItalic LiberationSans-Regular
              LiberationSans-Bold)
-  run(${PYTHON} -m fontTools.subset ${liberation}/${face}.ttf --unicodes=${characters} --layout-features=* --output-file=${SITE}/fonts/${face}.ttf)
+  run(${PYTHON} -m fontTools.subset ${liberation}/${face}.ttf --unicodes=${characters} --layout-features=* --drop-tables+=FFTM --output-file=${SITE}/fonts/${face}.ttf)
   list(APPEND fonts fonts/${face}.ttf)
 endforeach()
 

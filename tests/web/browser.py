@@ -53,8 +53,8 @@ class Browser:
     """A session of one engine. `languages` are the browser's own (as a
     child's tablet is set up), `webassembly` False switches WebAssembly off."""
 
-    def __init__(self, engine, site, shots, languages=("de",), webassembly=True):
-        self.engine, self.shots = engine, shots
+    def __init__(self, engine, site, shots, languages=("de",), webassembly=True, network_log=False):
+        self.engine, self.shots, self.network_log = engine, shots, network_log
         self.server = Server(site)
         self.helpers = []
         self.profile = tempfile.mkdtemp(prefix="zahlomat-browser-")
@@ -79,7 +79,8 @@ class Browser:
         for argument in arguments:
             options.add_argument(argument)
         options.add_experimental_option("prefs", {"intl.accept_languages": ",".join(languages)})
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        logs = {"browser": "ALL", **({"performance": "ALL"} if self.network_log else {})}
+        options.set_capability("goog:loggingPrefs", logs)
         return webdriver.Chrome(service=ChromeService(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                 options=options)
 
@@ -149,10 +150,14 @@ class Browser:
             time.sleep(0.1)
         raise Failed(f"waited {seconds} s for {what}")
 
+    def wait_for_window(self, seconds=120):
+        """A Qt window shown in the page."""
+        self.wait("the program's window",
+                  lambda: self.run(SHADOW + "return !!(shadow && shadow.querySelector('.qt-window'))"), seconds)
+
     def wait_for_game(self, seconds=120):
         """The game's window shown in the page, and its first frame painted."""
-        self.wait("the game's window", lambda: self.run(SHADOW + "return !!(shadow && shadow.querySelector('.qt-window'))"),
-                  seconds)
+        self.wait_for_window(seconds)
         self.wait("the first frame", lambda: self.pixel(3, 3) == (0, 0, 128), 30)
 
     def panel(self, name):
