@@ -17,10 +17,12 @@ flavour="${1:-game}"
 # host tools (moc, rcc, uic, lrelease) must match the Qt they build for.
 packages() {
   for p in qt6-base-dev libjpeg62-turbo-dev libexif-dev; do
-    dpkg-query -W -f='${source:Package} ${source:Version}\n' "$p"
+    dpkg-query -W -f='${source:Package} ${source:Version}\n' "$p" || return
   done
 }
-key="$({ packages; dpkg-query -W -f='${Version}\n' emscripten; echo "$flavour"; cat "$0" "$(dirname "$0")/../scripts/library-licences.sh"; } | sha256sum | cut -c1-16)"
+sources="$(packages)"
+key="$({ echo "$sources"; dpkg-query -W -f='${Version}\n' emscripten; echo "$flavour"
+         cat "$0" "$(dirname "$0")/../scripts/library-licences.sh"; } | sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -34,7 +36,7 @@ log="$work/build.log"
 echo "Building Qt ($flavour) and the libraries for the browser into $prefix (log: $log)" >&2
 while read -r source version; do
   (cd "$work/sources" && apt-get source -qq "$source=$version") >>"$log" 2>&1
-done < <(packages)
+done <<<"$sources"
 source_of() { find "$work/sources" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -1; }
 source "$(dirname "$0")/../scripts/library-licences.sh"
 
@@ -117,7 +119,7 @@ cmake --install "$work/qt" >>"$log" 2>&1
 if [ "$flavour" = game ]; then
   library_licences "$prefix/licences"
   printf 'Built from the Debian source package qt6-base, version %s,\nconfigured with:\n' \
-    "$(packages | awk '$1 == "qt6-base" { print $2 }')" >"$prefix/licences/Qt/SOURCE.txt"
+    "$(awk '$1 == "qt6-base" { print $2 }' <<<"$sources")" >"$prefix/licences/Qt/SOURCE.txt"
   printf '  %s\n' "${qt_options[@]}" >>"$prefix/licences/Qt/SOURCE.txt"
 fi
 
