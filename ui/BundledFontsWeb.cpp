@@ -8,9 +8,12 @@ namespace ui {
 
 void loadBundledFonts()
 {
+    // Listed without a name filter: a filter's pattern compiles a regular
+    // expression, which costs the start more than the listing.
     const QDir fonts(QStringLiteral("/fonts"));
-    for (const QString& face : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(face));
+    for (const QString& face : fonts.entryList(QDir::Files))
+        if (face.endsWith(QLatin1String(".ttf")))
+            QFontDatabase::addApplicationFont(fonts.filePath(face));
 }
 
 } // namespace ui

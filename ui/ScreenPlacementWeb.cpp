@@ -4,6 +4,7 @@
 // and pixel ratio, and anew whenever the page is resized, turned or zoomed.
 #include "ui/ScreenPlacement.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QWidget>
 #include <qpa/qplatformscreen.h>
@@ -22,6 +23,10 @@ void ScreenPlacement::show(QWidget& window)
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.move(start_.position);
     window.showNormal(); // Qt shows a browser's windows full screen by default
+    // The page paints at its next animation frame, which can come before the
+    // handlers the window queued on its first show: they run now, so that
+    // the first frame is the whole one.
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
     QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [this, &window] { followScreen(window); });
 }
 
