@@ -167,6 +167,7 @@ void TZahlomatF::buildLayout()
                   {Qt::AlignLeft, FontSpec{Face::ArialBlack, 21, clRed}, clLime, false, AtStart::hidden});
     showStarRow();
     LoesungE = place(new ui::Edit(AufgabenP), "LoesungE", {48, 128, 153, 65});
+    LoesungE->setInputMethodHints(Qt::ImhDigitsOnly); // a tablet's keyboard shows digits
     assignFont(LoesungE, {Face::TimesNewRoman, 64, clNavy}, AtStart::hidden);
 
     SchlussP = panel(ArbeitsP, "SchlussP", {24, 96, 497, 225}, clRed);

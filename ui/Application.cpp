@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "ui/BundledFonts.h"
+#include "ui/InputHints.h"
 #include "ui/ProgramEnd.h"
 
 namespace ui {
@@ -13,6 +14,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     loadBundledFonts();
+    followInputHints(*this);
     endAfterTheLastWindow(*this);
 }
 

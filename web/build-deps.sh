@@ -96,7 +96,7 @@ trimmed=(
   validator standarditemmodel filesystemmodel undocommand undostack undogroup movie picture pdf systemtrayicon
   desktopservices imageformat_ppm imageformat_xbm tabletevent gestures
   # the run-time's parts that the game never calls
-  mimetype settings filesystemwatcher process sharedmemory systemsemaphore library
+  mimetype settings filesystemwatcher process sharedmemory systemsemaphore
   jalalicalendar hijricalendar islamiccivilcalendar xmlstream
   xmlstreamreader xmlstreamwriter animation easingcurve proxymodel sortfilterproxymodel
   identityproxymodel stringlistmodel transposeproxymodel concatenatetablesproxymodel

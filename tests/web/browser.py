@@ -19,6 +19,9 @@ from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.keys import Keys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -174,6 +177,42 @@ class Browser:
         for name in names:
             ActionChains(self.driver).send_keys(KEY_NAMES.get(name, name)).perform()
             time.sleep(pause)
+
+    # A tablet's hands: a finger, and the on-screen keyboard, which types into
+    # the focused element of the page without keys of its own (Enter aside).
+
+    def emulate_touch(self):
+        """A touch screen, as chromium's device emulation has it. WebKitGTK's
+        driver has none, and hands a finger's taps to the page as a mouse's."""
+        if self.engine == "chromium":
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def tap(self, x, y):
+        """A finger's tap at a point of the window's layout."""
+        left, top = self.window()[:2]
+        actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
+        actions.pointer_action.move_to_location(left + self.at(x), top + self.at(y)).pointer_down().pointer_up()
+        actions.perform()
+
+    def type_on_screen(self, text):
+        if self.engine == "chromium":
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        else:
+            self.driver.switch_to.active_element.send_keys(text)
+
+    def enter_on_screen(self):
+        if self.engine == "chromium":
+            for kind in ("keyDown", "keyUp"):
+                self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                    "type": kind, "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13,
+                    **({"text": "\r"} if kind == "keyDown" else {})})
+        else:
+            self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+
+    def input_mode(self):
+        """The inputmode of the page's focused element, which chooses the
+        on-screen keyboard."""
+        return self.run("const e = document.activeElement; return e && e.tagName + ' ' + e.getAttribute('inputmode')")
 
     # The game as it is drawn: where its client area lies, and its pixels.
 

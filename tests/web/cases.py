@@ -4,8 +4,9 @@
 the layout puts them with every caption inside its control, a whole game by
 keys to the finale and its title, a time-out, a wrong answer with its beep,
 a language from the address and one from the browser, the end screen and a
-new game, the page at a laptop's and at a portrait tablet's size, and the
-message of a browser without WebAssembly. A failing case keeps its
+new game, the page at a laptop's and at a portrait tablet's size, a whole
+game by taps and the on-screen keyboard, and the message of a browser
+without WebAssembly. A failing case keeps its
 screenshot in SHOTS.
   cases.py chromium|webkit SITE SHOTS [CASE...]"""
 
@@ -249,6 +250,41 @@ def page_sizes(browser):
         expect_whole_captions(browser, f"{width} x {height}")
 
 
+def game_by_taps(browser):
+    """A tablet's whole game: taps, and the on-screen keyboard's digits and
+    Enter, which the answer field asks for as a numeric keyboard."""
+    browser.size(1024, 768)
+    browser.emulate_touch()
+    browser.open("?lang=de")
+    browser.wait_for_game()
+    browser.enable_screen_reader()
+    for _ in range(2):
+        browser.tap(428, 415)  # the tempo's lower arrow: 2, 1, 0 (no time limit)
+        time.sleep(0.3)
+    expect(browser.input_mode() != "INPUT numeric", "a numeric keyboard before the answer field has the focus")
+    ended = lambda: browser.read("TEXTAREA", END_PANEL) is not None  # noqa: E731
+    rights = 0
+    while True:
+        expect(rights < 40, "no end after 40 right answers")
+        browser.tap(287, 492)  # "neue Aufgabe"
+        browser.wait("the next task or the end panel",
+                     lambda: ended() or ("richtig" not in verdict(browser) and task_of(browser)), 10)
+        if ended():
+            break
+        # The tap has given the answer field the focus: the keyboard is back.
+        expect(browser.input_mode() == "INPUT numeric",
+               f"the answer field asks for the keyboard {browser.input_mode()!r}, not digits")
+        browser.type_on_screen(str(answer_of(task_of(browser))))
+        browser.enter_on_screen()
+        # The right verdict, or after the last tile the end panel over it.
+        browser.wait("the right verdict", lambda: ended() or "richtig" in verdict(browser), 10)
+        rights += 1
+    expect(rights == 26, f"the game ended after {rights} right answers, not 26 (the outer tiles)")
+    title = browser.wait("the photo's title", lambda: next(
+        (c[1] for c in browser.controls() if c[1] in DEMO_TITLES), None), 20)
+    expect(title in DEMO_TITLES, f"the finale's title is {title!r}")
+
+
 def without_webassembly(browser):
     browser.open("?lang=de")
     browser.wait("the message", lambda: browser.panel("message"), 20)
@@ -257,11 +293,12 @@ def without_webassembly(browser):
 
 
 CASES = {case.__name__: case for case in (first_frame, whole_game, time_out, wrong_answer, language_from_address,
-                                          language_from_browser, end_and_new_game, page_sizes, without_webassembly)}
+                                          language_from_browser, end_and_new_game, page_sizes, game_by_taps,
+                                          without_webassembly)}
 # How each case's browser is set up.
 SETUP = {"language_from_browser": {"languages": ("es", "en")}, "without_webassembly": {"webassembly": False}}
 # How long a case may take; the whole game's finale alone takes 21 s.
-SECONDS = {"whole_game": 300}
+SECONDS = {"whole_game": 300, "game_by_taps": 300}
 
 
 def timed_out(signum, frame):
