@@ -106,6 +106,11 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
   } | "${sudo_cmd[@]}" tee "$deb_src" >/dev/null
   updated=no
 fi
+# The source index, fetched once the entries are there (also where an
+# earlier run wrote them and stopped before the update).
+if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
+  apt_update
+fi
 [[ " ${chosen[*]} " == *" windows "* ]] || exit 0
 
 # The sources the cross build is made from, pinned to the versions of the

@@ -64,6 +64,9 @@ foreach(sound dialog-information dialog-error)
   run(${SOX} /usr/share/sounds/freedesktop/stereo/${sound}.oga -c 1 -r 22050 -b 16 ${SITE}/sounds/${sound}.wav)
 endforeach()
 
+# The service worker that keeps the site for a visit without the network.
+run(${PYTHON} ${SOURCE}/web/service_worker.py ${SITE} ${SOURCE}/web/service-worker.js)
+
 # The licences of what the site ships.
 file(COPY ${DEPS}/licences/ DESTINATION ${SITE}/licences)
 file(COPY_FILE ${SOURCE}/LICENSE ${SITE}/licences/Zahlomat.txt)
@@ -75,7 +78,7 @@ file(COPY_FILE /usr/share/doc/sound-theme-freedesktop/copyright
 # Precompressed copies of what is worth compressing, for servers that send
 # them as they are (README.md).
 file(GLOB_RECURSE compressible ${SITE}/*.wasm ${SITE}/*.js ${SITE}/*.html ${SITE}/*.css ${SITE}/*.json ${SITE}/*.ttf
-     ${SITE}/*.svg ${SITE}/*.wav ${SITE}/*.bmp)
+     ${SITE}/*.svg ${SITE}/*.wav ${SITE}/*.bmp ${SITE}/*.webmanifest)
 foreach(file IN LISTS compressible)
   run(${BROTLI} --best --keep --force ${file})
   run(${GZIP} --best --keep --force --no-name ${file})

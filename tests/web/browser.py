@@ -26,6 +26,7 @@ from selenium.webdriver.common.keys import Keys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
+STALLING_SERVE = os.path.join(HERE, "stalling_serve.py")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 # The Qt window's shadow root, where the game's canvas and its accessibility
@@ -41,10 +42,12 @@ class Failed(Exception):
 
 
 class Server:
-    """web/serve.py on a free port of 127.0.0.1, ended by its id."""
+    """web/serve.py on a free port of 127.0.0.1, ended by its id; with a
+    `stall` file, the server whose program download stalls while it exists."""
 
-    def __init__(self, site):
-        self.process = subprocess.Popen(["/usr/bin/python3", SERVE, site], stdout=subprocess.PIPE, text=True)
+    def __init__(self, site, stall=None):
+        command = [SERVE, site] if stall is None else [STALLING_SERVE, site, stall]
+        self.process = subprocess.Popen(["/usr/bin/python3", *command], stdout=subprocess.PIPE, text=True)
         self.url = self.process.stdout.readline().strip()
 
     def close(self):
@@ -54,13 +57,24 @@ class Server:
 
 class Browser:
     """A session of one engine. `languages` are the browser's own (as a
-    child's tablet is set up), `webassembly` False switches WebAssembly off."""
+    child's tablet is set up), `webassembly` False switches WebAssembly off.
+    With `own_copy` the server serves a copy of the site (self.site), which a
+    case may change as a new version; with `stalling` the program's download
+    stalls until stall(False)."""
 
-    def __init__(self, engine, site, shots, languages=("de",), webassembly=True, network_log=False):
+    def __init__(self, engine, site, shots, languages=("de",), webassembly=True, network_log=False,
+                 own_copy=False, stalling=False):
         self.engine, self.shots, self.network_log = engine, shots, network_log
-        self.server = Server(site)
         self.helpers = []
         self.profile = tempfile.mkdtemp(prefix="zahlomat-browser-")
+        self.site = site
+        if own_copy:
+            self.site = os.path.join(self.profile, "site")
+            shutil.copytree(site, self.site)
+        self.stall_flag = os.path.join(self.profile, "stall")
+        if stalling:
+            open(self.stall_flag, "w").close()
+        self.server = Server(self.site, self.stall_flag if stalling else None)
         try:
             self.driver = self._chromium(languages, webassembly) if engine == "chromium" \
                 else self._webkit(languages, webassembly)
@@ -177,6 +191,22 @@ class Browser:
         for name in names:
             ActionChains(self.driver).send_keys(KEY_NAMES.get(name, name)).perform()
             time.sleep(pause)
+
+    def stall(self, stalling):
+        if stalling:
+            open(self.stall_flag, "w").close()
+        elif os.path.exists(self.stall_flag):
+            os.remove(self.stall_flag)
+
+    def kept_for_offline(self):
+        """Whether the service worker is active and its cache holds the program."""
+        return self.run("""return (async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            if (!registration || !registration.active || registration.active.state !== 'activated')
+              return false;
+            const names = (await caches.keys()).filter((name) => name.startsWith('zahlomat-'));
+            return names.length === 1 && !!(await caches.match('zahlomat.wasm', {cacheName: names[0]})) && names[0];
+          })();""")
 
     # A tablet's hands: a finger, and the on-screen keyboard, which types into
     # the focused element of the page without keys of its own (Enter aside).

@@ -5,8 +5,9 @@ the layout puts them with every caption inside its control, a whole game by
 keys to the finale and its title, a time-out, a wrong answer with its beep,
 a language from the address and one from the browser, the end screen and a
 new game, the page at a laptop's and at a portrait tablet's size, a whole
-game by taps and the on-screen keyboard, and the message of a browser
-without WebAssembly. A failing case keeps its
+game by taps and the on-screen keyboard, a second visit without the network,
+a new version served while a game runs, a download that stalls and its
+retry, and the message of a browser without WebAssembly. A failing case keeps its
 screenshot in SHOTS.
   cases.py chromium|webkit SITE SHOTS [CASE...]"""
 
@@ -18,6 +19,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from browser import Browser, Failed  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 from tasks import TASK, answer_of  # noqa: E402
 
 NAVY, BLUE, ORANGE, GREEN = (0, 0, 128), (0, 0, 255), (255, 128, 0), (0, 128, 0)
@@ -285,6 +287,74 @@ def game_by_taps(browser):
     expect(title in DEMO_TITLES, f"the finale's title is {title!r}")
 
 
+def offline(browser):
+    """Loaded once, the site plays again without its server."""
+    browser.size(1366, 900)
+    browser.open("?lang=de")
+    browser.wait_for_game()
+    browser.wait("the site kept for offline", browser.kept_for_offline, 60)
+    browser.server.close()
+    browser.driver.refresh()
+    browser.wait_for_game()
+    browser.enable_screen_reader()
+    task = start_task(browser)
+    type_answer(browser, str(answer_of(task)))
+    browser.wait("the right verdict offline", lambda: "richtig" in verdict(browser), 10)
+
+
+def update(browser):
+    """A new version on the server: the running game plays on, a new tab
+    gets the new version, and the old version's cache goes."""
+    browser.size(1366, 900)
+    browser.open("?lang=de")
+    browser.wait_for_game()
+    first_cache = browser.wait("the site kept for offline", browser.kept_for_offline, 60)
+    browser.enable_screen_reader()
+    task = start_task(browser)
+    # The second build: another page and another version of the worker.
+    for name, old, new in (("index.html", "<title>", '<meta name="zahlomat-build" content="second"><title>'),
+                           ("sw.js", 'const version = "', 'const version = "second-')):
+        path = os.path.join(browser.site, name)
+        with open(path, encoding="utf-8") as source:
+            text = source.read()
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text.replace(old, new, 1))
+        for copy in (path + ".br", path + ".gz"):
+            os.remove(copy)
+    playing = browser.driver.current_window_handle
+    browser.driver.switch_to.new_window("window")  # a tab in the background paints nothing in WebKit
+    browser.size(1366, 900)
+    browser.open("?lang=de")
+    browser.wait_for_game()
+    expect(browser.run("return !!document.querySelector('meta[name=zahlomat-build]')"),
+           "the new tab shows the old version")
+    def newer_cache():
+        name = browser.kept_for_offline()
+        return name if name and name != first_cache else None
+    second_cache = browser.wait("the new version kept", newer_cache, 60)
+    expect(second_cache.startswith("zahlomat-second-"), f"the cache kept is {second_cache}")
+    browser.driver.switch_to.window(playing)
+    type_answer(browser, str(answer_of(task)))
+    browser.wait("the right verdict in the running game", lambda: "richtig" in verdict(browser), 10)
+    browser.keys("Enter")
+    task = browser.wait("its next task", lambda: "richtig" not in verdict(browser) and task_of(browser), 10)
+    type_answer(browser, str(answer_of(task)))
+    browser.wait("the next right verdict", lambda: "richtig" in verdict(browser), 10)
+
+
+def stalled_download(browser):
+    """A download that stalls shows its message, and the retry loads the game."""
+    browser.size(1366, 900)
+    browser.open("?lang=de")
+    browser.wait("the stall's message", lambda: browser.run("return !document.getElementById('stalled').hidden"), 40)
+    expect(browser.text("stalled") == "Das Laden stockt. Ist das Netz gerade weg?",
+           f"the stall's message says {browser.text('stalled')!r}")
+    expect(not browser.run("return document.getElementById('retry').hidden"), "no retry button")
+    browser.stall(False)
+    browser.driver.find_element(By.ID, "retry").click()
+    browser.wait_for_game()
+
+
 def without_webassembly(browser):
     browser.open("?lang=de")
     browser.wait("the message", lambda: browser.panel("message"), 20)
@@ -294,9 +364,10 @@ def without_webassembly(browser):
 
 CASES = {case.__name__: case for case in (first_frame, whole_game, time_out, wrong_answer, language_from_address,
                                           language_from_browser, end_and_new_game, page_sizes, game_by_taps,
-                                          without_webassembly)}
+                                          offline, update, stalled_download, without_webassembly)}
 # How each case's browser is set up.
-SETUP = {"language_from_browser": {"languages": ("es", "en")}, "without_webassembly": {"webassembly": False}}
+SETUP = {"language_from_browser": {"languages": ("es", "en")}, "without_webassembly": {"webassembly": False},
+         "update": {"own_copy": True}, "stalled_download": {"stalling": True}}
 # How long a case may take; the whole game's finale alone takes 21 s.
 SECONDS = {"whole_game": 300, "game_by_taps": 300}
 
@@ -323,9 +394,14 @@ def main(engine, site, shots, *names):
                 signal.alarm(0)
                 print(f"PASS: {engine} {name} ({time.time() - started:.1f} s)", flush=True)
             except Failed as failure:
-                signal.alarm(0)
                 failed += 1
-                shot = browser.keep_screenshot(name)
+                # A browser that hangs may not take a screenshot either.
+                signal.alarm(30)
+                try:
+                    shot = browser.keep_screenshot(name)
+                except Failed:
+                    shot = None
+                signal.alarm(0)
                 print(f"FAIL: {engine} {name}: {failure}" + (f" (screenshot: {shot})" if shot else ""), flush=True)
     return 1 if failed else 0
 

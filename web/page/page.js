@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The page around the game: it chooses the child's language, downloads the
 // program with a progress bar (and a retry where the download stalls),
-// starts it in the page, plays its beeps, and shows the end screen once the
-// game has ended. Its texts (texts.js) are the catalogues' ("WebPage"),
+// starts it in the page, plays its beeps, shows the end screen once the
+// game has ended, and keeps the site for visits without the network. Its texts (texts.js) are the catalogues' ("WebPage"),
 // which the build writes into site.js with the languages and the program's
 // size.
 "use strict";
@@ -70,21 +70,37 @@ function compileWithProgress(url, bytes, onProgress) {
   return compiled.finally(() => clearTimeout(watchdog));
 }
 
+async function fetchOk(url) {
+  const response = await fetch(url);
+  if (!response.ok)
+    throw new Error(`${url}: ${response.status}`);
+  return response;
+}
+
 // The files the program reads (preload.json: the demo folder and the faces),
 // downloaded while the program downloads, and written into its in-memory
 // file system before it starts.
 async function downloadFiles() {
-  const fetchOk = async (url) => {
-    const response = await fetch(url);
-    if (!response.ok)
-      throw new Error(`${url}: ${response.status}`);
-    return response;
-  };
   const entries = await (await fetchOk("preload.json")).json();
   return Promise.all(entries.map(async (entry) => ({
     destination: entry.destination,
     bytes: new Uint8Array(await (await fetchOk(entry.source)).arrayBuffer()),
   })));
+}
+
+// The beeps, held in memory like the rest of a running game, so that a new
+// version of the site never swaps them under it.
+function downloadSounds() {
+  return Promise.all(["dialog-information", "dialog-error"].map(async (name) => {
+    const sound = await (await fetchOk(`sounds/${name}.wav`)).blob();
+    element(name).src = URL.createObjectURL(sound);
+  }));
+}
+
+// From the second visit on, the site plays without the network.
+function keepForOffline() {
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }).catch(console.error);
 }
 
 function writeFiles(fileSystem, files) {
@@ -121,6 +137,7 @@ async function start() {
       compileWithProgress("zahlomat.wasm", site.programBytes,
                           (share) => { element("progress-bar").style.width = `${share * 100}%`; }),
       downloadFiles(),
+      downloadSounds(),
     ]);
   } catch (failure) {
     console.error(failure);
@@ -137,6 +154,8 @@ async function start() {
       onLoaded: () => {
         showOnly(null);
         focusTheGame();
+        // After the first frame, which it should not delay.
+        requestAnimationFrame(() => requestAnimationFrame(keepForOffline));
       },
       onExit: (exit) => {
         showMessage(pageText.crashed.replace("%1", exit.text || String(exit.code)));
