@@ -470,6 +470,16 @@ albo naciśnij Enter!</translation>
         <extracomment>The end screen&apos;s button.</extracomment>
         <translation>Nowa gra</translation>
     </message>
+    <message>
+        <source>Eigene Fotos …</source>
+        <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for the child&apos;s own photos and title files.</extracomment>
+        <translation>Własne zdjęcia…</translation>
+    </message>
+    <message>
+        <source>Fotoordner …</source>
+        <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for a whole folder of photos.</extracomment>
+        <translation>Folder ze zdjęciami…</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -470,6 +470,16 @@ ya da Enter tuşuna bas!</translation>
         <extracomment>The end screen&apos;s button.</extracomment>
         <translation>Yeni oyun</translation>
     </message>
+    <message>
+        <source>Eigene Fotos …</source>
+        <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for the child&apos;s own photos and title files.</extracomment>
+        <translation>Kendi fotoğrafların…</translation>
+    </message>
+    <message>
+        <source>Fotoordner …</source>
+        <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for a whole folder of photos.</extracomment>
+        <translation>Fotoğraf klasörü…</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -470,6 +470,16 @@ oder drücke die Eingabetaste!</source>
         <extracomment>The end screen&apos;s button.</extracomment>
         <translation>Нова гра</translation>
     </message>
+    <message>
+        <source>Eigene Fotos …</source>
+        <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for the child&apos;s own photos and title files.</extracomment>
+        <translation>Власні фото…</translation>
+    </message>
+    <message>
+        <source>Fotoordner …</source>
+        <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for a whole folder of photos.</extracomment>
+        <translation>Тека з фото…</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

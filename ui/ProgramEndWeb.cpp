@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "ui/ProgramEnd.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 namespace ui {
 
-// The page's ended() puts its end screen in the window's place; the module
-// stays until the page is left or reloaded for a new game.
+namespace {
+
+// What the page calls to end a running game before it starts another (with
+// the child's own photos): the window closes as "Ende" closes it.
+void endTheGame()
+{
+    QApplication::closeAllWindows();
+}
+
+} // namespace
+
+// The page's ended() puts its end screen in the window's place, or starts
+// the game it ended this one for; the module stays until the page is left
+// or reloaded.
 void endAfterTheLastWindow(QGuiApplication& application)
 {
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [] {
@@ -18,3 +31,8 @@ void endAfterTheLastWindow(QGuiApplication& application)
 }
 
 } // namespace ui
+
+EMSCRIPTEN_BINDINGS(zahlomat_program_end)
+{
+    emscripten::function("endTheGame", &ui::endTheGame);
+}

@@ -299,9 +299,12 @@ class Browser:
             return found;""")
 
     def read(self, kind, rect):
-        """The text of the control of that kind at that rectangle, or None."""
+        """The text of the control of that kind at that rectangle of the
+        layout (scaled with the window, as the tree has it), or None."""
+        factor = round(self.scale() * 16) / 16
+        scaled = [int(value * factor + 0.5) for value in rect]
         for control in self.controls():
-            if control[0] == kind and control[2:] == list(rect):
+            if control[0] == kind and control[2:] == scaled:
                 return control[1]
         return None
 

@@ -18,6 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
+from PIL import Image  # noqa: E402
 from browser import Browser, Failed  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from tasks import TASK, answer_of  # noqa: E402
@@ -70,6 +71,9 @@ PANELS = [("VorgabenP", (231, 236, 497, 225), ORANGE), ("TitelP", (295, 148, 369
 # The demo photos' titles, one of which the finale shows.
 DEMO_TITLES = ["„Mühle“ im Abendrot", "Haldenauer Höhe", "Über´m Ribbachsee", "Nacht – Haldenau",
                "Weinberge • Herbst", "Gänsebach – Winter"]
+
+# The height of the page's own bar ("Eigene Fotos …") above the game's screen.
+BAR = 40
 
 # The end panel's text, shown over the task at the end of the game.
 END_PANEL = [319, 252, 329, 161]
@@ -133,7 +137,7 @@ def first_frame(browser):
     browser.wait_for_game()
     left, top, width, height = browser.window()
     expect((width, height) == (979, 675), f"the window is {width} x {height}, not the layout's 979 x 675")
-    expect((left, top) == (193, 112), f"the window lies at {left},{top}, not in the page's middle (193,112)")
+    expect((left, top) == (193, 132), f"the window lies at {left},{top}, not in the middle below the bar (193,132)")
     expect_panels(browser, "the first frame")
     expect_whole_captions(browser, "the first frame")
     browser.enable_screen_reader()
@@ -143,10 +147,9 @@ def first_frame(browser):
                    for c in shown), f"no {control[0]} \"{control[1]}\" at {control[2:]}: {shown}")
 
 
-def whole_game(browser):
-    browser.size(1366, 900)
-    browser.open("?lang=de")
-    browser.wait_for_game()
+def play_to_the_finale(browser, titles):
+    """A whole game by keys from the first frame, to the finale and its
+    title, one of `titles`."""
     browser.enable_screen_reader()
     # The tempo 0 (no time limit): seven Tabs from "neue Aufgabe" to its
     # field, its spinner's arrow key, and on past "Hilfe" and the answer field.
@@ -165,11 +168,16 @@ def whole_game(browser):
         task = task_of(browser)
     expect(rights == 26, f"the game ended after {rights} right answers, not 26 (the outer tiles)")
     # The finale: the title from 8.9 s, "Programmende" at 21.3 s.
-    title = browser.wait("the photo's title", lambda: next(
-        (c[1] for c in browser.controls() if c[1] in DEMO_TITLES), None), 20)
+    browser.wait("the photo's title", lambda: any(c[1] in titles for c in browser.controls()), 20)
     browser.wait("\"Programmende\"", lambda: any(c[0] == "BUTTON" and c[1] == "Programmende"
                                                  for c in browser.controls()), 30)
-    expect(title in DEMO_TITLES, f"the finale's title is {title!r}")
+
+
+def whole_game(browser):
+    browser.size(1366, 900)
+    browser.open("?lang=de")
+    browser.wait_for_game()
+    play_to_the_finale(browser, DEMO_TITLES)
     browser.keys("Enter")
     browser.wait("the end screen", lambda: browser.panel("end"), 10)
 
@@ -246,28 +254,34 @@ def page_sizes(browser):
         left, top, w, h = browser.window()
         expect((w, h) == (round(979 * scale), round(675 * scale)),
                f"{width} x {height}: the window is {w} x {h}, not the layout at {scale}")
-        expect(left == (width - w) // 2 and top == (height - h) // 2,
-               f"{width} x {height}: the window lies at {left},{top}, not in the page's middle")
+        expect(left == (width - w) // 2 and top == BAR + (height - BAR - h) // 2,
+               f"{width} x {height}: the window lies at {left},{top}, not in the middle below the bar")
         expect_panels(browser, f"{width} x {height}")
         expect_whole_captions(browser, f"{width} x {height}")
 
 
 def game_by_taps(browser):
-    """A tablet's whole game: taps, and the on-screen keyboard's digits and
-    Enter, which the answer field asks for as a numeric keyboard."""
-    browser.size(1024, 768)
+    """A tablet's whole game, in landscape and in portrait: taps, and the
+    on-screen keyboard's digits and Enter, which the answer field asks for
+    as a numeric keyboard."""
     browser.emulate_touch()
-    browser.open("?lang=de")
-    browser.wait_for_game()
-    browser.enable_screen_reader()
+    for width, height in ((1024, 768), (768, 1024)):
+        browser.size(width, height)
+        browser.open("?lang=de")
+        browser.wait_for_game()
+        browser.enable_screen_reader()
+        play_by_taps(browser, f"{width} x {height}")
+
+
+def play_by_taps(browser, what):
     for _ in range(2):
         browser.tap(428, 415)  # the tempo's lower arrow: 2, 1, 0 (no time limit)
         time.sleep(0.3)
-    expect(browser.input_mode() != "INPUT numeric", "a numeric keyboard before the answer field has the focus")
+    expect(browser.input_mode() != "INPUT numeric", f"{what}: a numeric keyboard before the answer field has the focus")
     ended = lambda: browser.read("TEXTAREA", END_PANEL) is not None  # noqa: E731
     rights = 0
     while True:
-        expect(rights < 40, "no end after 40 right answers")
+        expect(rights < 40, f"{what}: no end after 40 right answers")
         browser.tap(287, 492)  # "neue Aufgabe"
         browser.wait("the next task or the end panel",
                      lambda: ended() or ("richtig" not in verdict(browser) and task_of(browser)), 10)
@@ -275,16 +289,14 @@ def game_by_taps(browser):
             break
         # The tap has given the answer field the focus: the keyboard is back.
         expect(browser.input_mode() == "INPUT numeric",
-               f"the answer field asks for the keyboard {browser.input_mode()!r}, not digits")
+               f"{what}: the answer field asks for the keyboard {browser.input_mode()!r}, not digits")
         browser.type_on_screen(str(answer_of(task_of(browser))))
         browser.enter_on_screen()
         # The right verdict, or after the last tile the end panel over it.
         browser.wait("the right verdict", lambda: ended() or "richtig" in verdict(browser), 10)
         rights += 1
-    expect(rights == 26, f"the game ended after {rights} right answers, not 26 (the outer tiles)")
-    title = browser.wait("the photo's title", lambda: next(
-        (c[1] for c in browser.controls() if c[1] in DEMO_TITLES), None), 20)
-    expect(title in DEMO_TITLES, f"the finale's title is {title!r}")
+    expect(rights == 26, f"{what}: the game ended after {rights} right answers, not 26 (the outer tiles)")
+    browser.wait("the photo's title", lambda: any(c[1] in DEMO_TITLES for c in browser.controls()), 20)
 
 
 def offline(browser):
@@ -355,6 +367,60 @@ def stalled_download(browser):
     browser.wait_for_game()
 
 
+# The child's own photos: three with titles in UTF-8 and UTF-16 (one named
+# *.jpeg, one *.JPG), and a JPEG cut off after its first 3000 bytes.
+OWN_TITLES = {"Sommer.jpg": ("Sommer in Köln – Grüße", "utf-8"), "Urlaub.jpeg": ("Urlaub am Bodensee", "utf-16"),
+              "WINTER.JPG": ("Schnee über Haldenau", "utf-8"), "kaputt.jpg": ("Ein kaputtes Foto", "utf-8")}
+
+
+def own_photo_files(folder):
+    paths = []
+    for number, (name, (title, encoding)) in enumerate(OWN_TITLES.items()):
+        photo = os.path.join(folder, name)
+        Image.new("RGB", (960, 600), (40 * number, 200, 255 - 40 * number)).save(photo, "JPEG", quality=90)
+        if name == "kaputt.jpg":
+            with open(photo, "rb") as whole:
+                start = whole.read(3000)
+            with open(photo, "wb") as cut:
+                cut.write(start)
+        stem = name.rsplit(".", 1)[0]
+        with open(os.path.join(folder, stem + ".txt"), "w", encoding=encoding) as out:
+            out.write(title + "\r\n")
+        paths += [photo, os.path.join(folder, stem + ".txt")]
+    return paths
+
+
+def own_photos(browser):
+    """The picker's photos end the running game, and a new one plays them to
+    the finale with one of their titles; the end screen's new game plays
+    them again."""
+    browser.size(1366, 900)
+    browser.open("?lang=de")
+    browser.wait_for_game()
+    browser.enable_screen_reader()
+    start_task(browser)
+    browser.run("window.demoGame = document.querySelector('#screen > div');")
+    folder = os.path.join(browser.profile, "Fotos")
+    os.makedirs(folder)
+    browser.driver.find_element(By.ID, "photo-files").send_keys("\n".join(own_photo_files(folder)))
+    browser.wait("a new game", lambda: browser.run(
+        "const host = document.querySelector('#screen > div'); return !!host && host !== window.demoGame"), 30)
+    browser.wait_for_game()
+    play_to_the_finale(browser, [title for title, _ in OWN_TITLES.values()])
+    browser.keys("Enter")  # "Programmende"
+    browser.wait("the end screen", lambda: browser.panel("end"), 10)
+    expect(not browser.run("return document.getElementById('bar').hidden"), "no \"Eigene Fotos …\" at the end")
+    browser.run("window.ownGame = document.querySelector('#screen > div');")
+    browser.keys("Enter")  # "Neues Spiel"
+    browser.wait("another game", lambda: browser.run(
+        "const host = document.querySelector('#screen > div'); return !!host && host !== window.ownGame"), 30)
+    browser.wait_for_game()
+    # The same page, its game's folder the photos as the game finds them.
+    found = browser.run("return window.ownGame !== undefined && games.running.FS.readdir('/fotos').sort()")
+    expect(found == [".", "..", "Sommer.jpg", "Sommer.txt", "Urlaub.jpg", "Urlaub.txt", "WINTER.JPG", "WINTER.txt",
+                     "kaputt.jpg", "kaputt.txt", "quox.bmp", "quoxx.bmp"], f"the new game's folder holds {found}")
+
+
 def without_webassembly(browser):
     browser.open("?lang=de")
     browser.wait("the message", lambda: browser.panel("message"), 20)
@@ -364,12 +430,13 @@ def without_webassembly(browser):
 
 CASES = {case.__name__: case for case in (first_frame, whole_game, time_out, wrong_answer, language_from_address,
                                           language_from_browser, end_and_new_game, page_sizes, game_by_taps,
-                                          offline, update, stalled_download, without_webassembly)}
+                                          offline, update, stalled_download, own_photos,
+                                          without_webassembly)}
 # How each case's browser is set up.
 SETUP = {"language_from_browser": {"languages": ("es", "en")}, "without_webassembly": {"webassembly": False},
          "update": {"own_copy": True}, "stalled_download": {"stalling": True}}
 # How long a case may take; the whole game's finale alone takes 21 s.
-SECONDS = {"whole_game": 300, "game_by_taps": 300}
+SECONDS = {"whole_game": 300, "game_by_taps": 300, "own_photos": 300}
 
 
 def timed_out(signum, frame):

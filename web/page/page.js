@@ -2,7 +2,8 @@
 // The page around the game: it chooses the child's language, downloads the
 // program with a progress bar (and a retry where the download stalls),
 // starts it in the page, plays its beeps, shows the end screen once the
-// game has ended, and keeps the site for visits without the network. Its texts (texts.js) are the catalogues' ("WebPage"),
+// game has ended, starts new games with the child's own photos (photos.js),
+// and keeps the site for visits without the network. Its texts (texts.js) are the catalogues' ("WebPage"),
 // which the build writes into site.js with the languages and the program's
 // size.
 "use strict";
@@ -19,18 +20,31 @@ function showMessage(text) {
   showOnly("message");
 }
 
-// What the program calls: its end, after "Ende" or "Programmende"; a beep by
-// the desktop's sound name. A browser refuses sound before the page has had
-// a key or a tap; that beep is skipped.
+// The game: the compiled program, the files every game reads (the faces)
+// and the demo photos, the child's own photos once chosen, the running
+// game's module, and what to start once it has ended.
+const games = { program: null, faces: [], demo: [], own: null, running: null, next: null };
+
+// What the program calls: its end, after "Ende" or "Programmende" (or the
+// page's own end of it for another game); a beep by the desktop's sound
+// name. A browser refuses sound before the page has had a key or a tap;
+// that beep is skipped, as is one of a game that has ended.
 window.zahlomatPage = {
   ended() {
+    games.running = null;
+    const next = games.next;
+    games.next = null;
+    if (next) {
+      next();
+      return;
+    }
     element("screen").hidden = true;
     showOnly("end");
     element("again").focus();
   },
   beep(name) {
     const sound = element(name);
-    if (!sound)
+    if (!sound || !games.running)
       return;
     sound.currentTime = 0;
     const playing = sound.play();
@@ -123,36 +137,26 @@ function focusTheGame() {
   requestAnimationFrame(focusTheGame);
 }
 
-async function start() {
-  if (typeof WebAssembly !== "object") {
-    showMessage(pageText.noWebAssembly);
-    return;
-  }
-  showOnly("loading");
-  element("stalled").hidden = element("retry").hidden = true;
-  element("progress-bar").style.width = "0";
-  let module, files;
-  try {
-    [module, files] = await Promise.all([
-      compileWithProgress("zahlomat.wasm", site.programBytes,
-                          (share) => { element("progress-bar").style.width = `${share * 100}%`; }),
-      downloadFiles(),
-      downloadSounds(),
-    ]);
-  } catch (failure) {
-    console.error(failure);
-    element("stalled").hidden = element("retry").hidden = false;
-    return;
-  }
-  await qtLoad({
-    arguments: ["--language", language, "/demo"],
-    preRun: [(instance) => writeFiles(instance.FS, files)],
+// A game in a module of its own, its folder and photos written into its
+// file system: the demo folder, or the child's own photos.
+async function play(folder, photos) {
+  // An ended game's window, and the hidden input through which Qt typed
+  // into it, which would otherwise take keys from the new one.
+  for (const input of document.querySelectorAll("body > input"))
+    if (input["data-qinputcontext"] !== undefined)
+      input.remove();
+  element("screen").replaceChildren();
+  element("screen").hidden = false;
+  games.running = await qtLoad({
+    arguments: ["--language", language, folder],
+    preRun: [(instance) => writeFiles(instance.FS, [...games.faces, ...photos])],
     qt: {
-      module: Promise.resolve(module),
+      module: Promise.resolve(games.program),
       entryFunction: window.createZahlomat,
       containerElements: [element("screen")],
       onLoaded: () => {
         showOnly(null);
+        element("bar").hidden = false;
         focusTheGame();
         // After the first frame, which it should not delay.
         requestAnimationFrame(() => requestAnimationFrame(keepForOffline));
@@ -164,6 +168,54 @@ async function start() {
   });
 }
 
+// A new game with the child's own photos, once the running one has ended.
+async function playOwnPhotos(fileList) {
+  const photos = await ownPhotos(fileList);
+  if (photos.length === 0)
+    return;
+  // The game's logos come along where the child chose none of their own.
+  const chosen = new Set(photos.map((file) => file.destination.toLowerCase()));
+  for (const file of games.demo) {
+    const name = file.destination.slice(file.destination.lastIndexOf("/") + 1);
+    if (name.toLowerCase().endsWith(".bmp") && !chosen.has(`${ownFolder}/${name}`.toLowerCase()))
+      photos.push({ destination: `${ownFolder}/${name}`, bytes: file.bytes });
+  }
+  games.own = photos;
+  const next = () => play(ownFolder, games.own);
+  if (games.running) {
+    games.next = next;
+    games.running.endTheGame();
+  } else {
+    next();
+  }
+}
+
+async function start() {
+  if (typeof WebAssembly !== "object") {
+    showMessage(pageText.noWebAssembly);
+    return;
+  }
+  showOnly("loading");
+  element("stalled").hidden = element("retry").hidden = true;
+  element("progress-bar").style.width = "0";
+  let files;
+  try {
+    [games.program, files] = await Promise.all([
+      compileWithProgress("zahlomat.wasm", site.programBytes,
+                          (share) => { element("progress-bar").style.width = `${share * 100}%`; }),
+      downloadFiles(),
+      downloadSounds(),
+    ]);
+  } catch (failure) {
+    console.error(failure);
+    element("stalled").hidden = element("retry").hidden = false;
+    return;
+  }
+  games.faces = files.filter((file) => file.destination.startsWith("/fonts/"));
+  games.demo = files.filter((file) => !file.destination.startsWith("/fonts/"));
+  await play("/demo", games.demo);
+}
+
 document.documentElement.lang = language;
 element("loading-text").textContent = pageText.loading;
 element("stalled").textContent = pageText.stalled;
@@ -171,5 +223,23 @@ element("retry").textContent = pageText.retry;
 element("end-text").textContent = pageText.ended;
 element("again").textContent = pageText.again;
 element("retry").addEventListener("click", start);
-element("again").addEventListener("click", () => window.location.reload());
+element("again").addEventListener("click", () => {
+  if (games.own)
+    play(ownFolder, games.own);
+  else
+    window.location.reload();
+});
+// The pickers for the child's own photos: files, or a whole folder where the
+// browser can choose one.
+element("own-photos").textContent = pageText.ownPhotos;
+element("own-folder").textContent = pageText.ownFolder;
+element("own-folder").hidden = !("webkitdirectory" in element("photo-folder"));
+for (const [button, picker] of [["own-photos", "photo-files"], ["own-folder", "photo-folder"]]) {
+  element(button).addEventListener("click", () => element(picker).click());
+  element(picker).addEventListener("change", () => {
+    const chosen = [...element(picker).files];
+    element(picker).value = "";
+    playOwnPhotos(chosen);
+  });
+}
 start();

@@ -15,5 +15,9 @@ var pageText = {
   //: The page's end screen, after "Ende" or "Programmende".
   ended: qsTranslate("WebPage", "Das Spiel ist zu Ende. Bis bald!"),
   //: The end screen's button.
-  again: qsTranslate("WebPage", "Neues Spiel")
+  again: qsTranslate("WebPage", "Neues Spiel"),
+  //: The page's button beside the game that opens the browser's picker for the child's own photos and title files.
+  ownPhotos: qsTranslate("WebPage", "Eigene Fotos …"),
+  //: The page's button beside the game that opens the browser's picker for a whole folder of photos.
+  ownFolder: qsTranslate("WebPage", "Fotoordner …")
 };
