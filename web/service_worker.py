@@ -11,7 +11,7 @@ import os
 import sys
 import urllib.parse
 
-LEFT_OUT = ("licences/", "README.md", "sw.js")
+LEFT_OUT = ("licences/", "README.md")
 
 
 def site_files(site):

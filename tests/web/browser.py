@@ -60,7 +60,7 @@ class Browser:
     child's tablet is set up), `webassembly` False switches WebAssembly off.
     With `own_copy` the server serves a copy of the site (self.site), which a
     case may change as a new version; with `stalling` the program's download
-    stalls until stall(False)."""
+    stalls until let_download_through()."""
 
     def __init__(self, engine, site, shots, languages=("de",), webassembly=True, network_log=False,
                  own_copy=False, stalling=False):
@@ -192,11 +192,8 @@ class Browser:
             ActionChains(self.driver).send_keys(KEY_NAMES.get(name, name)).perform()
             time.sleep(pause)
 
-    def stall(self, stalling):
-        if stalling:
-            open(self.stall_flag, "w").close()
-        elif os.path.exists(self.stall_flag):
-            os.remove(self.stall_flag)
+    def let_download_through(self):
+        os.remove(self.stall_flag)
 
     def kept_for_offline(self):
         """Whether the service worker is active and its cache holds the program."""

@@ -7,8 +7,8 @@ a language from the address and one from the browser, the end screen and a
 new game, the page at a laptop's and at a portrait tablet's size, a whole
 game by taps and the on-screen keyboard, a second visit without the network,
 a new version served while a game runs, a download that stalls and its
-retry, and the message of a browser without WebAssembly. A failing case keeps its
-screenshot in SHOTS.
+retry, the child's own photos, and the message of a browser without
+WebAssembly. A failing case keeps its screenshot in SHOTS.
   cases.py chromium|webkit SITE SHOTS [CASE...]"""
 
 import os
@@ -340,6 +340,7 @@ def update(browser):
     browser.wait_for_game()
     expect(browser.run("return !!document.querySelector('meta[name=zahlomat-build]')"),
            "the new tab shows the old version")
+
     def newer_cache():
         name = browser.kept_for_offline()
         return name if name and name != first_cache else None
@@ -362,7 +363,7 @@ def stalled_download(browser):
     expect(browser.text("stalled") == "Das Laden stockt. Ist das Netz gerade weg?",
            f"the stall's message says {browser.text('stalled')!r}")
     expect(not browser.run("return document.getElementById('retry').hidden"), "no retry button")
-    browser.stall(False)
+    browser.let_download_through()
     browser.driver.find_element(By.ID, "retry").click()
     browser.wait_for_game()
 
@@ -390,6 +391,17 @@ def own_photo_files(folder):
     return paths
 
 
+def mark_the_game(browser):
+    browser.run("window.markedGame = document.querySelector('#screen > div');")
+
+
+def wait_for_another_game(browser):
+    """A game in a module of its own in the place of the marked one."""
+    browser.wait("another game", lambda: browser.run(
+        "const host = document.querySelector('#screen > div'); return !!host && host !== window.markedGame"), 30)
+    browser.wait_for_game()
+
+
 def own_photos(browser):
     """The picker's photos end the running game, and a new one plays them to
     the finale with one of their titles; the end screen's new game plays
@@ -399,24 +411,20 @@ def own_photos(browser):
     browser.wait_for_game()
     browser.enable_screen_reader()
     start_task(browser)
-    browser.run("window.demoGame = document.querySelector('#screen > div');")
+    mark_the_game(browser)
     folder = os.path.join(browser.profile, "Fotos")
     os.makedirs(folder)
     browser.driver.find_element(By.ID, "photo-files").send_keys("\n".join(own_photo_files(folder)))
-    browser.wait("a new game", lambda: browser.run(
-        "const host = document.querySelector('#screen > div'); return !!host && host !== window.demoGame"), 30)
-    browser.wait_for_game()
+    wait_for_another_game(browser)
     play_to_the_finale(browser, [title for title, _ in OWN_TITLES.values()])
     browser.keys("Enter")  # "Programmende"
     browser.wait("the end screen", lambda: browser.panel("end"), 10)
     expect(not browser.run("return document.getElementById('bar').hidden"), "no \"Eigene Fotos …\" at the end")
-    browser.run("window.ownGame = document.querySelector('#screen > div');")
+    mark_the_game(browser)
     browser.keys("Enter")  # "Neues Spiel"
-    browser.wait("another game", lambda: browser.run(
-        "const host = document.querySelector('#screen > div'); return !!host && host !== window.ownGame"), 30)
-    browser.wait_for_game()
-    # The same page, its game's folder the photos as the game finds them.
-    found = browser.run("return window.ownGame !== undefined && games.running.FS.readdir('/fotos').sort()")
+    wait_for_another_game(browser)
+    # The same page (not reloaded), its game's folder the photos as the game finds them.
+    found = browser.run("return window.markedGame !== undefined && games.running.FS.readdir('/fotos').sort()")
     expect(found == [".", "..", "Sommer.jpg", "Sommer.txt", "Urlaub.jpg", "Urlaub.txt", "WINTER.JPG", "WINTER.txt",
                      "kaputt.jpg", "kaputt.txt", "quox.bmp", "quoxx.bmp"], f"the new game's folder holds {found}")
 

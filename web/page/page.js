@@ -3,9 +3,9 @@
 // program with a progress bar (and a retry where the download stalls),
 // starts it in the page, plays its beeps, shows the end screen once the
 // game has ended, starts new games with the child's own photos (photos.js),
-// and keeps the site for visits without the network. Its texts (texts.js) are the catalogues' ("WebPage"),
-// which the build writes into site.js with the languages and the program's
-// size.
+// and keeps the site for visits without the network. Its texts (texts.js)
+// are the catalogues' ("WebPage"), which the build writes into site.js with
+// the languages and the program's size.
 "use strict";
 
 const element = (id) => document.getElementById(id);
@@ -158,8 +158,6 @@ async function play(folder, photos) {
         showOnly(null);
         element("bar").hidden = false;
         focusTheGame();
-        // After the first frame, which it should not delay.
-        requestAnimationFrame(() => requestAnimationFrame(keepForOffline));
       },
       onExit: (exit) => {
         showMessage(pageText.crashed.replace("%1", exit.text || String(exit.code)));
@@ -170,16 +168,9 @@ async function play(folder, photos) {
 
 // A new game with the child's own photos, once the running one has ended.
 async function playOwnPhotos(fileList) {
-  const photos = await ownPhotos(fileList);
-  if (photos.length === 0)
+  const photos = await ownPhotos(fileList, games.demo);
+  if (photos === null)
     return;
-  // The game's logos come along where the child chose none of their own.
-  const chosen = new Set(photos.map((file) => file.destination.toLowerCase()));
-  for (const file of games.demo) {
-    const name = file.destination.slice(file.destination.lastIndexOf("/") + 1);
-    if (name.toLowerCase().endsWith(".bmp") && !chosen.has(`${ownFolder}/${name}`.toLowerCase()))
-      photos.push({ destination: `${ownFolder}/${name}`, bytes: file.bytes });
-  }
   games.own = photos;
   const next = () => play(ownFolder, games.own);
   if (games.running) {
@@ -214,6 +205,8 @@ async function start() {
   games.faces = files.filter((file) => file.destination.startsWith("/fonts/"));
   games.demo = files.filter((file) => !file.destination.startsWith("/fonts/"));
   await play("/demo", games.demo);
+  // After the first frame, which it should not delay.
+  requestAnimationFrame(() => requestAnimationFrame(keepForOffline));
 }
 
 document.documentElement.lang = language;

@@ -3,7 +3,8 @@
 // game's folder: only a chosen folder's own level (its subfolders count as
 // little as on the desktop), a photo named *.jpeg under the name *.jpg that
 // the game looks for (its title file keeps its stem), and of two files of
-// one name the first, the real *.jpg before a renamed *.jpeg. Nothing leaves
+// one name the first, the real *.jpg before a renamed *.jpeg; the game's
+// logos come along where the child chose none of their own. Nothing leaves
 // the browser, and nothing is kept past the page.
 "use strict";
 
@@ -17,7 +18,9 @@ function nameInFolder(file) {
   return parts[parts.length - 1];
 }
 
-async function ownPhotos(fileList) {
+// The folder's files from the picker's and the demo folder's, or null where
+// nothing was chosen.
+async function ownPhotos(fileList, demo) {
   const named = [];
   for (const file of fileList) {
     const name = nameInFolder(file);
@@ -33,8 +36,17 @@ async function ownPhotos(fileList) {
     }
     taken.set(entry.name, entry.file);
   }
-  return Promise.all([...taken].map(async ([name, file]) => ({
+  if (taken.size === 0)
+    return null;
+  const photos = await Promise.all([...taken].map(async ([name, file]) => ({
     destination: `${ownFolder}/${name}`,
     bytes: new Uint8Array(await file.arrayBuffer()),
   })));
+  const chosen = new Set([...taken.keys()].map((name) => name.toLowerCase()));
+  for (const file of demo) {
+    const name = file.destination.slice(file.destination.lastIndexOf("/") + 1);
+    if (name.toLowerCase().endsWith(".bmp") && !chosen.has(name.toLowerCase()))
+      photos.push({ destination: `${ownFolder}/${name}`, bytes: file.bytes });
+  }
+  return photos;
 }
