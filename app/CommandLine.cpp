@@ -25,9 +25,10 @@ void describe(QCommandLineParser& parser)
     //: name as translated on its own.
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
-        "Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos\n"
-        "aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die\n"
-        "Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner."));
+        "Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück\n"
+        "eines Fotos aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos,\n"
+        "ihre *.txt-Titel und die Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der\n"
+        "aktuelle Ordner."));
     parser.addHelpOption();
     parser.addVersionOption();
     //: --choose-folder in --help.
@@ -45,6 +46,13 @@ void describe(QCommandLineParser& parser)
         folder, QCoreApplication::translate("CommandLine", "Der Ordner mit den Fotos, mit denen gespielt wird."),
         QStringLiteral("[%1]").arg(folder));
 }
+
+// Qt's help and help-all options describe themselves in Qt's context; some of
+// Qt's catalogues lack these two, so the game's own catalogues carry them.
+[[maybe_unused]] constexpr const char* qtsOwnOptions[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
 
 int fail(const QString& message)
 {

@@ -100,7 +100,8 @@ void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
         tile->setCaption(QStringLiteral("Morvex vi/mmiv v 1.3"));
         break;
     case board::Decoration::Freeware:
-        tile->setCaption(QStringLiteral("freeware"));
+        //: A tile, 242 x 74 px, Times New Roman 13 px: the game costs nothing.
+        tile->setCaption(QCoreApplication::translate("Window", "freeware"));
         break;
     case board::Decoration::Tempo:
         ui::setFontColor(tile, clFuchsia);

@@ -4,23 +4,14 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
-aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
-Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation>Zahlomat: an arithmetic trainer for children. Every right answer uncovers a piece of a photo
-from the folder the game plays in: its *.jpg photos, their *.txt titles and the logos
-quox.bmp and quoxx.bmp. Without FOLDER that is the current folder.</translation>
-    </message>
-    <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation>Choose the folder of photos in a dialog first.</translation>
+        <translation>First opens a dialog to choose the folder of photos.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
         <extracomment>--language in --help: %1 lists the codes Zahlomat speaks. CODE is the value&apos;s name.</extracomment>
-        <translation>The language of the game: %1 (with or without a region).</translation>
+        <translation>The game&apos;s language: %1 (with or without a region).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -58,12 +49,23 @@ quox.bmp and quoxx.bmp. Without FOLDER that is the current folder.</translation>
     <message>
         <source>unbekannte Sprache &quot;%1&quot; (bekannt sind %2)</source>
         <extracomment>A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.</extracomment>
-        <translation>unknown language &quot;%1&quot; (known are %2)</translation>
+        <translation>unknown language &quot;%1&quot; (known languages: %2)</translation>
     </message>
     <message>
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
         <translation>Choose the folder of photos</translation>
+    </message>
+    <message>
+        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück
+eines Fotos aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos,
+ihre *.txt-Titel und die Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der
+aktuelle Ordner.</source>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
+        <translation>Zahlomat: an arithmetic trainer for children. Every right answer uncovers a
+piece of a photo from the folder the game plays in: its *.jpg photos, their
+*.txt titles and the logos quox.bmp and quoxx.bmp. Without FOLDER, that is the
+current folder.</translation>
     </message>
 </context>
 <context>
@@ -78,7 +80,7 @@ quox.bmp and quoxx.bmp. Without FOLDER that is the current folder.</translation>
     <message>
         <source>Typ(en): %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the signs of the kinds ticked, each between blanks (&quot; + - &quot;).</extracomment>
-        <translation>Kinds: %1</translation>
+        <translation>Operations: %1</translation>
     </message>
     <message>
         <source>·</source>
@@ -100,16 +102,16 @@ quox.bmp and quoxx.bmp. Without FOLDER that is the current folder.</translation>
 Morvex-Programm zum Üben der Grundrechenarten.</source>
         <extracomment>The help text, paragraph by paragraph: every line at most 457 px in Times New Roman 16 px bold (about 60 characters), the lines ending where the text breaks them. Button captions in quotes exactly as translated in context Window.</extracomment>
         <translation>The &quot;Haldenau Zahlomat&quot; is a simple Morvex program
-for practising the basic kinds of arithmetic.</translation>
+for practising the four operations: +, -, × and ÷.</translation>
     </message>
     <message>
         <source>Zu Beginn erscheint ein oranges Fenster. Darin kannst du auf
 dreierlei Weise beeinflussen, was danach kommt. Die Zahlen
 änderst du mit den kleinen Pfeilen oder mit den Pfeiltasten.</source>
         <extracomment>Help, paragraph 2 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>At the start you see an orange window. In it you can
-change in three ways what comes next. You change the
-numbers with the small arrows or with the arrow keys.</translation>
+        <translation>At the start you see an orange window. There are three
+things in it that you can set for the game. You change
+the numbers with the little arrows or with the arrow keys.</translation>
     </message>
     <message>
         <source>Erstens kannst du eine ungefähre Obergrenze des Zahlbereichs
@@ -119,12 +121,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>First, you can enter a rough upper bound for the numbers.
-Numbers much bigger than that then come up in none of the
-following tasks, not even as answers. The default is 200.
-The smallest upper bound is 10, the biggest is 9999.
-If what you type makes no sense, the program sets the
-upper bound to 200 by itself.</translation>
+        <translation>First, you can choose about how big the numbers may be.
+Numbers much bigger than that will not come up in any of
+the questions that follow, not even as answers. At the start
+it is 200. You can choose any number from 10 up to 9999.
+If you type in something that is not allowed, the program
+puts it back to 200 by itself.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -133,28 +135,28 @@ wildes Rechentempo. Bei einer ungültigen Eingabe setzt das
 Programm das Tempo auf 0.
 Vorgabe ist 2.</source>
         <extracomment>Help, paragraph 4 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Second, you can set a speed. 0 means: no time limit.
-10 is the highest and asks for really wild speed in
-your sums. If what you type makes no sense, the program
+        <translation>Second, you can set a speed. 0 means no time limit.
+10 is the fastest, and then you have to be really quick!
+If you type in something that is not allowed, the program
 sets the speed to 0.
-The default is 2.</translation>
+At the start it is 2.</translation>
     </message>
     <message>
         <source>Drittens kreuzt du an, welche der Rechenarten +, -, * und :
 vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Third, you tick which of the kinds +, -, × and ÷ should
-come up. The default is: all of them. If you untick them
-all, the program ticks the addition again by itself.</translation>
+        <translation>Third, you tick which of +, -, × and ÷ should come up.
+At the start they are all ticked. If you untick them all,
+the program ticks + (addition) again by itself.</translation>
     </message>
     <message>
         <source>Dann verschwindet das orange Auswahlfenster, und eine neue
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Then the orange settings window disappears,
-and a new layout appears, with a sum
+        <translation>Then the orange window with the settings disappears,
+and a new screen appears, with a question
 in a blue window.</translation>
     </message>
     <message>
@@ -162,25 +164,25 @@ in a blue window.</translation>
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>If the speed is above 0, the time starts running at once.
-A row of red stars that grows below the answer window
-shows it.</translation>
+        <translation>If the speed is more than 0, the time starts running at once.
+A row of red stars grows under the answer box
+to show you how much time has passed.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>When you have worked out the task, type the answer into
-the white field below it, then press the Enter key again
-or click the button &quot;Check&quot;.</translation>
+        <translation>When you have worked out the answer, type it into the
+white answer box below, then press the Enter key again
+or click the &quot;Check&quot; button.</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>The computer then checks the answer and says whether it
-is right in the window to the right of your answer.</translation>
+        <translation>Then the computer checks your answer. The window beside
+the answer box tells you whether it is right or wrong.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -188,19 +190,19 @@ Eingabefeld und drücke noch einmal die Eingabetaste. Nach einem
 richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>A wrong answer has to be put right: change the number in
-the answer field and press the Enter key once more. After
-a right answer the button &quot;New task&quot; or the Enter key
-gives you the next task.</translation>
+        <translation>If your answer is wrong, put it right: change the number in
+the answer box and press the Enter key once more. After a
+right answer, the &quot;New question&quot; button or the Enter key
+gives you the next question.</translation>
     </message>
     <message>
         <source>Ist die Zeit abgelaufen, so erscheint eine Meldung darüber, und
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>When the time has run out, a message says so, and the
-time starts running again at once. So you can try the
-same task again straight away.</translation>
+        <translation>When the time is up, a message tells you so, and the time
+starts running again at once. So you can have another go
+at the same question straight away.</translation>
     </message>
     <message>
         <source>Zu jedem Foto *.jpg kann im selben Ordner eine Textdatei *.txt
@@ -210,36 +212,36 @@ unten angezeigt.</source>
         <extracomment>Help, paragraph 16 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>For each photo *.jpg there can be a text file *.txt in the
 same folder, with a title for that photo on a single line.
-The title is shown at the bottom right shortly before the
+The title is shown at the bottom right just before the
 end of the program.</translation>
     </message>
     <message>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>You can close this help again with a click on the text
-or on the button &quot;Help&quot;.</translation>
+        <translation>To close this help again, click on the text
+or on the &quot;Help&quot; button.</translation>
     </message>
     <message>
         <source>Viel Spaß beim Rechnen!</source>
         <extracomment>Help, closing part 4 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Have fun with your sums!</translation>
+        <translation>Have fun with your maths!</translation>
     </message>
     <message>
         <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
 Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
         <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>After these settings you start the tasks with the
-button &quot;New task&quot; or simply with the Enter key.</translation>
+        <translation>When you have chosen, you start the questions with the
+&quot;New question&quot; button or simply with the Enter key.</translation>
     </message>
     <message>
         <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern
 auch von der Größe der Zahlen, die gerade vorkommen: Für
 große Zahlen bleibt mehr Zeit als für kleine.</source>
         <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>How fast that goes depends not only on the speed but
-also on the size of the numbers that come up: big
-numbers leave you more time than small ones.</translation>
+        <translation>How fast the stars grow depends not only on the speed,
+but also on how big the numbers in the question are:
+you get more time for big numbers than for small ones.</translation>
     </message>
     <message>
         <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
@@ -248,11 +250,11 @@ jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
 rund um das Aufgabenfenster zu sehen sind, wird das
 ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
         <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Every right answer uncovers a photo from the region of
-Haldenau-Ribbach, piece by piece. Every wrong answer and
-every time-out covers a piece up again. When all the parts
-around the task window can be seen, the computer shows
-the whole picture and &quot;gives up&quot;.</translation>
+        <translation>Every right answer uncovers, piece by piece, a photo from
+around Haldenau-Ribbach. Every wrong answer, and every
+time you are too slow, covers a piece up again. When all
+the pieces around the blue window are uncovered, the whole
+photo is shown and the computer &quot;gives up&quot;.</translation>
     </message>
     <message>
         <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
@@ -260,8 +262,8 @@ im JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie
 müssen nur unter Namen der Form *.jpg in dem Ordner
 gespeichert sein, in dem auch das Programm steht.</source>
         <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Instead of the photos that come with it you can also use
-your own photos in JPEG format, ideally 960x600 pixels.
+        <translation>Instead of the photos that come with the game, you can also
+use your own photos in JPEG format, ideally 960x600 pixels.
 They only need to be saved with names like *.jpg in the
 folder where the program is.</translation>
     </message>
@@ -272,9 +274,9 @@ noch lernen wollen. Vielen Dank an alle, die Fotos, Ideen und
 Geduld beigesteuert haben.</source>
         <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
         <translation>Zahlomat was written by its authors from Haldenau-Ribbach
-for children who like doing sums, and for everyone who
-still wants to learn. Many thanks to all who gave photos,
-ideas and patience.</translation>
+for children who enjoy maths, and for everyone who is
+still learning it. Many thanks to everyone who helped
+with photos, ideas and patience.</translation>
     </message>
     <message>
         <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert
@@ -283,7 +285,18 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
         <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
         <translation>The program may be copied and passed on freely for
 non-commercial use. Selling it or using it commercially
-is not allowed without the authors&apos; consent.</translation>
+is not allowed without the authors&apos; permission.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
     </message>
 </context>
 <context>
@@ -291,15 +304,15 @@ is not allowed without the authors&apos; consent.</translation>
     <message>
         <source>Stellt die nächste Aufgabe</source>
         <extracomment>What the button newB (&quot;neue Aufgabe&quot;) does, spoken after the verdict.</extracomment>
-        <translation>Sets the next task</translation>
+        <translation>Gives you the next question</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation>Arithmetic trainer: a photo is uncovered task by task</translation>
+        <translation>Arithmetic trainer: a photo is uncovered question by question</translation>
     </message>
     <message>
         <source>Aufgabe</source>
-        <translation>Task</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Lösung</source>
@@ -307,7 +320,7 @@ is not allowed without the authors&apos; consent.</translation>
     </message>
     <message>
         <source>Ergebnis eintippen und mit Enter prüfen</source>
-        <translation>Type the answer and check it with Enter</translation>
+        <translation>Type in the answer and press Enter to check it</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
@@ -315,7 +328,7 @@ is not allowed without the authors&apos; consent.</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation>Right answers</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Versuche</source>
@@ -351,11 +364,11 @@ is not allowed without the authors&apos; consent.</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation>Numbers up to about</translation>
+        <translation>Numbers up to</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
-        <translation>Upper bound of the numbers, 10 to 9999</translation>
+        <translation>About how big the numbers may be, 10 to 9999</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -363,15 +376,15 @@ is not allowed without the authors&apos; consent.</translation>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation>0 for no time limit, up to 10</translation>
+        <translation>From 0 (no time limit) to 10</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
-        <translation>Which kinds of sums come up</translation>
+        <translation>Which operations come up</translation>
     </message>
     <message>
         <source>Titel des Fotos</source>
-        <translation>Title of the photo</translation>
+        <translation>The photo&apos;s title</translation>
     </message>
     <message>
         <source>Foto</source>
@@ -401,18 +414,18 @@ is not allowed without the authors&apos; consent.</translation>
 die Zeit ist um!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;´&quot; is the apostrophe of &quot;Probier es&quot;.</extracomment>
-        <translation>Too bad, 
-time is up!
-Try again!</translation>
+        <translation>Oh dear, 
+time&apos;s up!
+Have another go!</translation>
     </message>
     <message>
         <source>Nein, 
 das ist leider falsch!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
-        <translation>No, 
-sorry, that is wrong!
-Try again!</translation>
+        <translation>Oops, 
+that&apos;s not right!
+Have another go!</translation>
     </message>
     <message>
         <source>
@@ -420,8 +433,8 @@ Jawohl,
 diese Lösung ist richtig!</source>
         <extracomment>KorrekturL: an empty first line, then two lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
         <translation>
-Yes, 
-that answer is right!</translation>
+Well done, 
+that&apos;s the right answer!</translation>
     </message>
     <message>
         <source>Tippe die Lösung ein und
@@ -438,12 +451,12 @@ or press Enter!</translation>
     <message>
         <source>Zahlomat wird geladen …</source>
         <extracomment>The page, while the game downloads.</extracomment>
-        <translation>Zahlomat is loading …</translation>
+        <translation>Loading Zahlomat…</translation>
     </message>
     <message>
         <source>Das Laden stockt. Ist das Netz gerade weg?</source>
         <extracomment>The page, where the download has brought nothing for a while.</extracomment>
-        <translation>The download has stalled. Is the network down just now?</translation>
+        <translation>Loading has got stuck. Is the internet down at the moment?</translation>
     </message>
     <message>
         <source>Noch einmal versuchen</source>
@@ -458,7 +471,7 @@ or press Enter!</translation>
     <message>
         <source>Zahlomat ist mit einem Fehler stehen geblieben: %1</source>
         <extracomment>The page, where the game stopped with an error: %1 is what the browser said.</extracomment>
-        <translation>Zahlomat stopped with an error: %1</translation>
+        <translation>Zahlomat has stopped with an error: %1</translation>
     </message>
     <message>
         <source>Das Spiel ist zu Ende. Bis bald!</source>
@@ -473,12 +486,12 @@ or press Enter!</translation>
     <message>
         <source>Eigene Fotos …</source>
         <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for the child&apos;s own photos and title files.</extracomment>
-        <translation>My photos …</translation>
+        <translation>Your own photos…</translation>
     </message>
     <message>
         <source>Fotoordner …</source>
         <extracomment>The page&apos;s button beside the game that opens the browser&apos;s picker for a whole folder of photos.</extracomment>
-        <translation>Photo folder …</translation>
+        <translation>Photo folder…</translation>
     </message>
 </context>
 <context>
@@ -496,7 +509,7 @@ or press Enter!</translation>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation>Maximum: %1</translation>
+        <translation>Numbers up to %1</translation>
     </message>
     <message>
         <source>Programmende</source>
@@ -516,12 +529,12 @@ or press Enter!</translation>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation>Congratulations! I give up! The game is over!</translation>
+        <translation>Congratulations! I&#xa0;give&#xa0;up! The&#xa0;game&#xa0;is&#xa0;over!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
         <extracomment>Button newB, 113 x 49 px, Times New Roman 16 px: sets the next task. The help names it.</extracomment>
-        <translation>New task</translation>
+        <translation>New question</translation>
     </message>
     <message>
         <source>Check</source>
@@ -546,7 +559,7 @@ or press Enter!</translation>
     <message>
         <source>Rechenarten</source>
         <extracomment>Group box RechenartenGB around the four kinds, its title at most 200 px in Arial 21 px.</extracomment>
-        <translation>Kinds of sums</translation>
+        <translation>Operations</translation>
     </message>
     <message>
         <source>+ (Addition)</source>
@@ -577,6 +590,11 @@ or press Enter!</translation>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
         <translation>× %1</translation>
+    </message>
+    <message>
+        <source>freeware</source>
+        <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: the game costs nothing.</extracomment>
+        <translation>freeware</translation>
     </message>
 </context>
 </TS>

@@ -4,23 +4,14 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
-aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
-Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation>Zahlomat: un entrenador de cálculo para niños. Cada respuesta correcta descubre un trozo
-de una foto de la carpeta en la que se juega: sus fotos *.jpg, sus títulos *.txt y los
-logotipos quox.bmp y quoxx.bmp. Sin CARPETA, es la carpeta actual.</translation>
-    </message>
-    <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation>Elegir primero la carpeta de fotos en un cuadro de diálogo.</translation>
+        <translation>Abre primero un diálogo para elegir la carpeta de fotos.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
         <extracomment>--language in --help: %1 lists the codes Zahlomat speaks. CODE is the value&apos;s name.</extracomment>
-        <translation>El idioma del juego: %1 (con o sin región).</translation>
+        <translation>Idioma del juego: %1 (con o sin región).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -53,17 +44,28 @@ logotipos quox.bmp y quoxx.bmp. Sin CARPETA, es la carpeta actual.</translation>
     <message>
         <source>nur ein ORDNER kann angegeben werden (siehe --help)</source>
         <extracomment>A command-line error. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation>solo se puede dar una CARPETA (ver --help)</translation>
+        <translation>solo se puede indicar una CARPETA (ver --help)</translation>
     </message>
     <message>
         <source>unbekannte Sprache &quot;%1&quot; (bekannt sind %2)</source>
         <extracomment>A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.</extracomment>
-        <translation>idioma desconocido «%1» (se conocen %2)</translation>
+        <translation>idioma desconocido «%1» (disponibles: %2)</translation>
     </message>
     <message>
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
         <translation>Elegir la carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück
+eines Fotos aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos,
+ihre *.txt-Titel und die Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der
+aktuelle Ordner.</source>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
+        <translation>Zahlomat: un juego de cálculo para niños. Cada respuesta correcta descubre un
+trozo de una foto. El juego toma de la carpeta en la que juega sus fotos *.jpg,
+sus títulos *.txt y los logotipos quox.bmp y quoxx.bmp. Sin CARPETA, juega en
+la carpeta actual.</translation>
     </message>
 </context>
 <context>
@@ -119,12 +121,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Primero, puedes poner un límite aproximado para los
-números. Números mucho más grandes no saldrán entonces
-en ninguna cuenta, ni siquiera como resultado. Al principio
-es 200. El límite más pequeño es 10, y el más grande, 9999.
-Si escribes algo que no vale, el programa pone él solo
-el límite en 200.</translation>
+        <translation>Primero, puedes escribir hasta dónde llegan, más o menos, los
+números. Así no saldrá ningún número mucho más grande en
+las cuentas, ni siquiera como resultado. Al principio es 200.
+Puedes poner desde 10 hasta 9999.
+Si escribes algo que no vale, el programa vuelve a poner
+200 él solo.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -145,16 +147,16 @@ vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Tercero, marcas cuáles de las operaciones +, -, × y :
-deben salir. Al principio están todas. Si las desmarcas
-todas, el programa vuelve a marcar la suma él solo.</translation>
+deben salir. Al principio están todas marcadas. Si las
+desmarcas todas, el programa vuelve a marcar la suma él solo.</translation>
     </message>
     <message>
         <source>Dann verschwindet das orange Auswahlfenster, und eine neue
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Entonces desaparece la ventana naranja, y aparece
-una nueva pantalla con una cuenta en una ventana
+        <translation>Entonces desaparece la ventana naranja y aparece una
+pantalla nueva con una cuenta en una ventana
 azul.</translation>
     </message>
     <message>
@@ -162,25 +164,25 @@ azul.</translation>
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Si el ritmo es mayor que 0, el tiempo corre enseguida.
+        <translation>Si has elegido un ritmo mayor que 0, el tiempo corre enseguida.
 Lo muestra una fila de estrellas rojas que va creciendo
-debajo de la ventana del resultado.</translation>
+debajo de la casilla del resultado.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Cuando tengas la solución, escribe el resultado en el campo
-blanco de abajo y pulsa otra vez la tecla Intro o haz clic
-en el botón «Comprobar».</translation>
+        <translation>Cuando hayas hecho la cuenta, escribe el resultado en la
+casilla blanca de abajo y pulsa otra vez la tecla Intro o haz
+clic en el botón «Comprobar».</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>El ordenador comprueba el resultado y te dice si está bien
-en la ventana que hay a la derecha de tu respuesta.</translation>
+        <translation>Entonces el ordenador comprueba el resultado y, en la ventana
+que hay a la derecha de la casilla, te dice si está bien o mal.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -189,7 +191,7 @@ richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Un resultado equivocado tienes que corregirlo: cambia el
-número del campo y pulsa otra vez la tecla Intro. Después
+número de la casilla y pulsa otra vez la tecla Intro. Después
 de un resultado correcto, el botón «Nueva cuenta» o la
 tecla Intro te dan la siguiente cuenta.</translation>
     </message>
@@ -198,7 +200,7 @@ tecla Intro te dan la siguiente cuenta.</translation>
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Cuando se acaba el tiempo, sale un mensaje que lo dice, y
+        <translation>Cuando se acaba el tiempo, sale un mensaje que te lo dice y
 el tiempo vuelve a correr enseguida. Así puedes intentar
 otra vez la misma cuenta.</translation>
     </message>
@@ -223,7 +225,7 @@ botón «Ayuda».</translation>
     <message>
         <source>Viel Spaß beim Rechnen!</source>
         <extracomment>Help, closing part 4 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>¡Que te diviertas calculando!</translation>
+        <translation>¡Que te diviertas haciendo cuentas!</translation>
     </message>
     <message>
         <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
@@ -237,9 +239,9 @@ Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
 auch von der Größe der Zahlen, die gerade vorkommen: Für
 große Zahlen bleibt mehr Zeit als für kleine.</source>
         <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Lo rápido que va no depende solo del ritmo, sino también
-del tamaño de los números que salen: con números grandes
-tienes más tiempo que con números pequeños.</translation>
+        <translation>Lo deprisa que corre el tiempo no depende solo del ritmo,
+sino también del tamaño de los números que salen: con
+números grandes tienes más tiempo que con pequeños.</translation>
     </message>
     <message>
         <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
@@ -248,11 +250,11 @@ jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
 rund um das Aufgabenfenster zu sehen sind, wird das
 ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
         <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Cada resultado correcto descubre, trozo a trozo, una foto
-de la comarca de Haldenau-Ribbach. Cada resultado malo y
-cada tiempo acabado vuelve a tapar un trozo. Cuando se ven
-todas las partes alrededor de la cuenta, se muestra la foto
-entera y el ordenador «se rinde».</translation>
+        <translation>Cada resultado correcto descubre un trozo de una foto de la
+comarca de Haldenau-Ribbach. Con cada resultado equivocado y
+cada vez que se acaba el tiempo, se vuelve a tapar un trozo.
+Cuando se ven todos los trozos alrededor de la ventana de la
+cuenta, aparece la foto entera y el ordenador «se rinde».</translation>
     </message>
     <message>
         <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
@@ -261,7 +263,7 @@ müssen nur unter Namen der Form *.jpg in dem Ordner
 gespeichert sein, in dem auch das Programm steht.</source>
         <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>En lugar de las fotos que vienen con el juego, puedes usar
-tus propias fotos en formato JPEG, mejor de 960x600
+tus propias fotos en formato JPEG, a ser posible de 960x600
 píxeles. Solo tienes que guardarlas con nombres *.jpg
 en la carpeta donde está el programa.</translation>
     </message>
@@ -281,9 +283,20 @@ que han aportado fotos, ideas y paciencia.</translation>
 und weitergegeben werden. Eine gewerbliche Nutzung oder ein
 Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
         <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>El programa se puede copiar y pasar libremente para un uso
+        <translation>El programa se puede copiar y compartir libremente para un uso
 no comercial. Venderlo o usarlo con fines comerciales no
 está permitido sin el permiso de los autores.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
     </message>
 </context>
 <context>
@@ -295,7 +308,7 @@ está permitido sin el permiso de los autores.</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation>Entrenador de cálculo: una foto se descubre cuenta a cuenta</translation>
+        <translation>Juego de cálculo: una foto se descubre cuenta a cuenta</translation>
     </message>
     <message>
         <source>Aufgabe</source>
@@ -303,7 +316,7 @@ está permitido sin el permiso de los autores.</translation>
     </message>
     <message>
         <source>Lösung</source>
-        <translation>Solución</translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Ergebnis eintippen und mit Enter prüfen</source>
@@ -311,7 +324,7 @@ está permitido sin el permiso de los autores.</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
-        <translation>Respuesta del juego</translation>
+        <translation>Corrección</translation>
     </message>
     <message>
         <source>Erfolge</source>
@@ -323,7 +336,7 @@ está permitido sin el permiso de los autores.</translation>
     </message>
     <message>
         <source>Zeitlimit</source>
-        <translation>Tiempo límite</translation>
+        <translation>Límite de tiempo</translation>
     </message>
     <message>
         <source>Sterne wachsen, bis die Zeit um ist</source>
@@ -331,7 +344,7 @@ está permitido sin el permiso de los autores.</translation>
     </message>
     <message>
         <source>Prüft die Lösung</source>
-        <translation>Comprueba la solución</translation>
+        <translation>Comprueba el resultado</translation>
     </message>
     <message>
         <source>Beendet das Programm</source>
@@ -351,11 +364,11 @@ está permitido sin el permiso de los autores.</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation>Números hasta más o menos</translation>
+        <translation>Números hasta</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
-        <translation>Límite de los números, de 10 a 9999</translation>
+        <translation>Hasta dónde llegan los números, de 10 a 9999</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -421,14 +434,14 @@ diese Lösung ist richtig!</source>
         <extracomment>KorrekturL: an empty first line, then two lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
         <translation>
 ¡Muy bien, 
-esta solución es correcta!</translation>
+el resultado es correcto!</translation>
     </message>
     <message>
         <source>Tippe die Lösung ein und
 klicke danach auf &quot;Check&quot;
 oder drücke die Eingabetaste!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;Check&quot; is the caption of the button CheckB, exactly as translated there.</extracomment>
-        <translation>Escribe la solución y
+        <translation>Escribe el resultado y
 haz clic en «Comprobar»
 o pulsa la tecla Intro.</translation>
     </message>
@@ -438,22 +451,22 @@ o pulsa la tecla Intro.</translation>
     <message>
         <source>Zahlomat wird geladen …</source>
         <extracomment>The page, while the game downloads.</extracomment>
-        <translation>Zahlomat se está cargando…</translation>
+        <translation>Cargando Zahlomat…</translation>
     </message>
     <message>
         <source>Das Laden stockt. Ist das Netz gerade weg?</source>
         <extracomment>The page, where the download has brought nothing for a while.</extracomment>
-        <translation>La descarga se ha detenido. ¿Se ha caído la red?</translation>
+        <translation>La carga se ha quedado parada. ¿Se ha cortado la conexión?</translation>
     </message>
     <message>
         <source>Noch einmal versuchen</source>
         <extracomment>The page&apos;s button after a stalled download.</extracomment>
-        <translation>Volver a intentarlo</translation>
+        <translation>Intentarlo otra vez</translation>
     </message>
     <message>
         <source>Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. Ein aktueller Browser kann es.</source>
         <extracomment>The page, where the browser cannot run the game.</extracomment>
-        <translation>Este navegador no puede jugar a Zahlomat: le falta WebAssembly. Un navegador actual sí puede.</translation>
+        <translation>Zahlomat no funciona en este navegador: le falta WebAssembly. En un navegador actual, sí funciona.</translation>
     </message>
     <message>
         <source>Zahlomat ist mit einem Fehler stehen geblieben: %1</source>
@@ -468,7 +481,7 @@ o pulsa la tecla Intro.</translation>
     <message>
         <source>Neues Spiel</source>
         <extracomment>The end screen&apos;s button.</extracomment>
-        <translation>Juego nuevo</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Eigene Fotos …</source>
@@ -496,12 +509,12 @@ o pulsa la tecla Intro.</translation>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation>Máximo: %1</translation>
+        <translation>Números hasta %1</translation>
     </message>
     <message>
         <source>Programmende</source>
         <extracomment>Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.</extracomment>
-        <translation>Fin del juego</translation>
+        <translation>Salir del juego</translation>
     </message>
     <message>
         <source>Erfolge</source>
@@ -516,7 +529,7 @@ o pulsa la tecla Intro.</translation>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation>¡Enhorabuena! ¡Ya no puedo más! ¡Se acabó el juego!</translation>
+        <translation>¡Enhorabuena! ¡Me&#xa0;rindo! ¡Se&#xa0;acabó&#xa0;el&#xa0;juego!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
@@ -577,6 +590,11 @@ o pulsa la tecla Intro.</translation>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
         <translation>× %1</translation>
+    </message>
+    <message>
+        <source>freeware</source>
+        <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: the game costs nothing.</extracomment>
+        <translation>gratis</translation>
     </message>
 </context>
 </TS>

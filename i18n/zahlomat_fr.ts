@@ -4,15 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
-aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
-Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation>Zahlomat&#xa0;: un entraîneur de calcul pour les enfants. Chaque bonne réponse découvre un
-morceau d’une photo du dossier où le jeu se joue&#xa0;: ses photos *.jpg, leurs titres *.txt et
-les logos quox.bmp et quoxx.bmp. Sans DOSSIER, c’est le dossier courant.</translation>
-    </message>
-    <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
         <translation>Choisir d’abord le dossier des photos dans une boîte de dialogue.</translation>
@@ -64,6 +55,17 @@ les logos quox.bmp et quoxx.bmp. Sans DOSSIER, c’est le dossier courant.</tran
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
         <translation>Choisir le dossier des photos</translation>
+    </message>
+    <message>
+        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück
+eines Fotos aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos,
+ihre *.txt-Titel und die Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der
+aktuelle Ordner.</source>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
+        <translation>Zahlomat&#xa0;: un jeu de calcul pour les enfants. Chaque bonne réponse découvre
+un morceau d’une photo du dossier où l’on joue&#xa0;: ses photos *.jpg, leurs
+titres *.txt et les logos quox.bmp et quoxx.bmp. Sans DOSSIER, c’est le
+dossier courant.</translation>
     </message>
 </context>
 <context>
@@ -119,12 +121,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>D’abord, tu peux donner une limite à peu près pour les
-nombres. Des nombres bien plus grands ne viendront alors
-dans aucun calcul, même pas comme résultat. Au départ&#xa0;: 200.
-La plus petite limite est 10, la plus grande 9999.
+        <translation>D’abord, tu peux choisir jusqu’à quel nombre, à peu près,
+tu veux calculer. Aucun calcul n’aura alors de nombre bien
+plus grand, même pas comme résultat. Au départ&#xa0;: 200.
+Tu peux aller de 10 à 9&#xa0;999.
 Si tu tapes quelque chose qui ne va pas, le programme
-met tout seul la limite à 200.</translation>
+remet tout seul 200.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -144,8 +146,8 @@ Au départ&#xa0;: 2.</translation>
 vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Enfin, tu coches les opérations +, -, × et : qui doivent
-venir. Au départ, elles sont toutes cochées. Si tu les
+        <translation>Enfin, tu coches les opérations +, -, × et : que tu veux
+faire. Au départ, elles sont toutes cochées. Si tu les
 décoches toutes, le programme recoche l’addition tout seul.</translation>
     </message>
     <message>
@@ -153,8 +155,8 @@ décoches toutes, le programme recoche l’addition tout seul.</translation>
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Alors la fenêtre orange disparaît, et une nouvelle
-disposition s’affiche, avec un calcul dans une
+        <translation>Alors la fenêtre orange disparaît, et l’écran change&#xa0;:
+un calcul s’affiche dans une
 fenêtre bleue.</translation>
     </message>
     <message>
@@ -162,25 +164,25 @@ fenêtre bleue.</translation>
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Si le rythme est plus grand que 0, le temps file tout de
-suite. Une rangée d’étoiles rouges qui grandit sous la
-fenêtre de réponse le montre.</translation>
+        <translation>Si le rythme est plus grand que 0, le temps commence tout
+de suite à passer. Une rangée d’étoiles rouges, qui grandit
+sous la case de ta réponse, te le montre.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Quand tu as trouvé le résultat, tape-le dans le champ blanc
-en dessous, puis appuie encore sur la touche Entrée
+        <translation>Quand tu as trouvé le résultat, tape-le dans la case blanche
+en dessous, puis appuie de nouveau sur la touche Entrée
 ou clique sur le bouton «&#xa0;Vérifier&#xa0;».</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>L’ordinateur vérifie alors le résultat et te dit s’il est
-juste dans la fenêtre à droite de ta réponse.</translation>
+        <translation>L’ordinateur vérifie alors ton résultat. Dans la fenêtre à
+droite de ta réponse, il te dit s’il est juste ou faux.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -188,8 +190,8 @@ Eingabefeld und drücke noch einmal die Eingabetaste. Nach einem
 richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Un résultat faux doit être corrigé&#xa0;: change le nombre dans
-le champ et appuie encore une fois sur Entrée. Après un
+        <translation>Si ton résultat est faux, corrige-le&#xa0;: change le nombre dans
+la case et appuie encore une fois sur Entrée. Après un
 bon résultat, le bouton «&#xa0;Nouveau calcul&#xa0;» ou la touche
 Entrée te donne le calcul suivant.</translation>
     </message>
@@ -198,7 +200,7 @@ Entrée te donne le calcul suivant.</translation>
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Quand le temps est fini, un message te le dit, et le temps
+        <translation>Quand le temps est écoulé, un message te le dit, et le temps
 repart aussitôt. Tu peux donc réessayer tout de suite
 le même calcul.</translation>
     </message>
@@ -217,7 +219,7 @@ droite, peu avant la fin du programme.</translation>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Tu fermes cette aide d’un clic sur le texte ou
+        <translation>Pour fermer cette aide, clique sur le texte ou
 sur le bouton «&#xa0;Aide&#xa0;».</translation>
     </message>
     <message>
@@ -237,9 +239,9 @@ Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
 auch von der Größe der Zahlen, die gerade vorkommen: Für
 große Zahlen bleibt mehr Zeit als für kleine.</source>
         <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>La vitesse dépend du rythme, mais aussi de la taille
-des nombres du moment&#xa0;: pour les grands nombres, tu as
-plus de temps que pour les petits.</translation>
+        <translation>Les étoiles vont plus ou moins vite&#xa0;: cela dépend du rythme,
+mais aussi de la taille des nombres du calcul. Pour les
+grands nombres, tu as plus de temps que pour les petits.</translation>
     </message>
     <message>
         <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
@@ -249,10 +251,10 @@ rund um das Aufgabenfenster zu sehen sind, wird das
 ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
         <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Chaque bon résultat découvre, morceau par morceau, une
-photo de la région de Haldenau-Ribbach. Chaque résultat
-faux et chaque temps fini recouvre un morceau. Quand
-toutes les parties autour du calcul sont visibles, tu vois
-l’image entière et l’ordinateur «&#xa0;abandonne&#xa0;».</translation>
+photo de la région de Haldenau-Ribbach. À chaque résultat
+faux et chaque fois que le temps est écoulé, un morceau
+se recouvre. Quand tous les morceaux autour du calcul sont
+visibles, tu vois la photo entière et l’ordinateur «&#xa0;abandonne&#xa0;».</translation>
     </message>
     <message>
         <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
@@ -261,7 +263,7 @@ müssen nur unter Namen der Form *.jpg in dem Ordner
 gespeichert sein, in dem auch das Programm steht.</source>
         <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Au lieu des photos fournies, tu peux aussi prendre tes
-propres photos au format JPEG, si possible de 960x600
+propres photos au format JPEG, si possible de 960&#xa0;×&#xa0;600
 pixels. Il suffit de les enregistrer sous des noms *.jpg
 dans le dossier où se trouve le programme.</translation>
     </message>
@@ -273,8 +275,8 @@ Geduld beigesteuert haben.</source>
         <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
         <translation>Le Zahlomat a été écrit par ses auteurs de Haldenau-Ribbach
 pour les enfants qui aiment calculer, et pour tous ceux
-qui veulent encore apprendre. Merci à tous ceux qui ont
-donné des photos, des idées et de la patience.</translation>
+qui veulent l’apprendre. Merci à tous ceux qui nous ont
+aidés avec des photos, des idées et de la patience.</translation>
     </message>
     <message>
         <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert
@@ -287,6 +289,17 @@ sont interdits sans l’accord des auteurs.</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Stellt die nächste Aufgabe</source>
@@ -295,7 +308,7 @@ sont interdits sans l’accord des auteurs.</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation>Entraîneur de calcul&#xa0;: une photo se découvre calcul après calcul</translation>
+        <translation>Jeu de calcul&#xa0;: une photo se découvre calcul après calcul</translation>
     </message>
     <message>
         <source>Aufgabe</source>
@@ -311,11 +324,11 @@ sont interdits sans l’accord des auteurs.</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
-        <translation>Réponse du jeu</translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation>Réussis</translation>
+        <translation>Réussites</translation>
     </message>
     <message>
         <source>Versuche</source>
@@ -323,11 +336,11 @@ sont interdits sans l’accord des auteurs.</translation>
     </message>
     <message>
         <source>Zeitlimit</source>
-        <translation>Temps limite</translation>
+        <translation>Limite de temps</translation>
     </message>
     <message>
         <source>Sterne wachsen, bis die Zeit um ist</source>
-        <translation>Les étoiles avancent jusqu’à la fin du temps</translation>
+        <translation>Les étoiles avancent jusqu’à ce que le temps soit écoulé</translation>
     </message>
     <message>
         <source>Prüft die Lösung</source>
@@ -351,11 +364,11 @@ sont interdits sans l’accord des auteurs.</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation>Nombres jusqu’à environ</translation>
+        <translation>Nombres jusqu’à</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
-        <translation>Limite des nombres, de 10 à 9999</translation>
+        <translation>Le plus grand nombre, à peu près, de 10 à 9&#xa0;999</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -363,11 +376,11 @@ sont interdits sans l’accord des auteurs.</translation>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation>De 0, sans limite de temps, à 10</translation>
+        <translation>De 0 (sans limite de temps) à 10</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
-        <translation>Les opérations qui viennent</translation>
+        <translation>Les opérations que tu veux faire</translation>
     </message>
     <message>
         <source>Titel des Fotos</source>
@@ -402,7 +415,7 @@ die Zeit ist um!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;´&quot; is the apostrophe of &quot;Probier es&quot;.</extracomment>
         <translation>Dommage, 
-le temps est fini&#xa0;!
+le temps est écoulé&#xa0;!
 Essaie encore&#xa0;!</translation>
     </message>
     <message>
@@ -411,7 +424,7 @@ das ist leider falsch!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
         <translation>Non, 
-ce n’est pas juste&#xa0;!
+ce n’est pas ça&#xa0;!
 Essaie encore&#xa0;!</translation>
     </message>
     <message>
@@ -428,7 +441,7 @@ c’est la bonne réponse&#xa0;!</translation>
 klicke danach auf &quot;Check&quot;
 oder drücke die Eingabetaste!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;Check&quot; is the caption of the button CheckB, exactly as translated there.</extracomment>
-        <translation>Tape la réponse, puis
+        <translation>Tape ta réponse, puis
 clique sur «&#xa0;Vérifier&#xa0;»
 ou appuie sur Entrée&#xa0;!</translation>
     </message>
@@ -463,7 +476,7 @@ ou appuie sur Entrée&#xa0;!</translation>
     <message>
         <source>Das Spiel ist zu Ende. Bis bald!</source>
         <extracomment>The page&apos;s end screen, after &quot;Ende&quot; or &quot;Programmende&quot;.</extracomment>
-        <translation>Le jeu est terminé. À bientôt&#xa0;!</translation>
+        <translation>Le jeu est fini. À bientôt&#xa0;!</translation>
     </message>
     <message>
         <source>Neues Spiel</source>
@@ -501,12 +514,12 @@ ou appuie sur Entrée&#xa0;!</translation>
     <message>
         <source>Programmende</source>
         <extracomment>Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.</extracomment>
-        <translation>Fin du jeu</translation>
+        <translation>Quitter le jeu</translation>
     </message>
     <message>
         <source>Erfolge</source>
         <extracomment>Label ErfolgeL under the count of right answers, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation>Réussis</translation>
+        <translation>Réussites</translation>
     </message>
     <message>
         <source>Versuche</source>
@@ -516,7 +529,7 @@ ou appuie sur Entrée&#xa0;!</translation>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation>Bravo&#xa0;! Je n’en peux plus&#xa0;! Le jeu est fini&#xa0;!</translation>
+        <translation>Félicitations&#xa0;! J’abandonne&#xa0;! Le&#xa0;jeu&#xa0;est&#xa0;fini&#xa0;!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
@@ -577,6 +590,11 @@ ou appuie sur Entrée&#xa0;!</translation>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
         <translation>× %1</translation>
+    </message>
+    <message>
+        <source>freeware</source>
+        <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: the game costs nothing.</extracomment>
+        <translation>logiciel gratuit</translation>
     </message>
 </context>
 </TS>

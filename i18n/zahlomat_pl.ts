@@ -4,23 +4,14 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
-aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
-Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation>Zahlomat: trener rachunków dla dzieci. Każda dobra odpowiedź odkrywa kawałek zdjęcia
-z folderu, w którym toczy się gra: jego zdjęć *.jpg, ich tytułów *.txt oraz logo
-quox.bmp i quoxx.bmp. Bez FOLDERU jest to bieżący folder.</translation>
-    </message>
-    <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation>Najpierw wybierz folder ze zdjęciami w oknie dialogowym.</translation>
+        <translation>Najpierw otwiera okno wyboru folderu ze zdjęciami.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
         <extracomment>--language in --help: %1 lists the codes Zahlomat speaks. CODE is the value&apos;s name.</extracomment>
-        <translation>Język gry: %1 (z regionem lub bez).</translation>
+        <translation>Język gry: %1 (z regionem lub bez niego).</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -33,7 +24,7 @@ quox.bmp i quoxx.bmp. Bez FOLDERU jest to bieżący folder.</translation>
     </message>
     <message>
         <source>Der Ordner mit den Fotos, mit denen gespielt wird.</source>
-        <translation>Folder ze zdjęciami, którymi się gra.</translation>
+        <translation>Folder ze zdjęciami do gry.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; lässt sich nicht öffnen: %2</source>
@@ -64,6 +55,17 @@ quox.bmp i quoxx.bmp. Bez FOLDERU jest to bieżący folder.</translation>
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
         <translation>Wybierz folder ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück
+eines Fotos aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos,
+ihre *.txt-Titel und die Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der
+aktuelle Ordner.</source>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
+        <translation>Zahlomat: trener liczenia dla dzieci. Każdy dobry wynik odkrywa kawałek
+zdjęcia z folderu, w którym toczy się gra. Z niego pochodzą zdjęcia *.jpg,
+ich tytuły z plików *.txt oraz logo quox.bmp i quoxx.bmp. Jeśli nie podasz
+FOLDERU, gra toczy się w bieżącym folderze.</translation>
     </message>
 </context>
 <context>
@@ -100,7 +102,7 @@ quox.bmp i quoxx.bmp. Bez FOLDERU jest to bieżący folder.</translation>
 Morvex-Programm zum Üben der Grundrechenarten.</source>
         <extracomment>The help text, paragraph by paragraph: every line at most 457 px in Times New Roman 16 px bold (about 60 characters), the lines ending where the text breaks them. Button captions in quotes exactly as translated in context Window.</extracomment>
         <translation>„Zahlomat z Haldenau” to prosty program Morvex
-do ćwiczenia czterech działań arytmetycznych.</translation>
+do ćwiczenia czterech działań matematycznych.</translation>
     </message>
     <message>
         <source>Zu Beginn erscheint ein oranges Fenster. Darin kannst du auf
@@ -119,12 +121,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Po pierwsze, możesz wpisać przybliżoną górną granicę
-liczb. Dużo większe liczby nie pojawią się wtedy w żadnym
-następnym zadaniu, nawet jako wynik. Na początku jest 200.
-Najmniejsza górna granica to 10, największa 9999.
+        <translation>Po pierwsze, możesz wpisać zakres, czyli to, jak duże
+mniej więcej mogą być liczby. Dużo większe liczby nie
+pojawią się w żadnym zadaniu, nawet jako wynik. Na początku
+jest 200. Najmniej możesz wpisać 10, a najwięcej 9999.
 Jeśli wpiszesz coś niepoprawnego, program sam ustawi
-granicę na 200.</translation>
+zakres do 200.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -144,43 +146,43 @@ Na początku jest 2.</translation>
 vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Po trzecie, zaznaczasz, które z działań +, -, · i :
-mają się pojawiać. Na początku zaznaczone są wszystkie.
-Jeśli odznaczysz wszystkie, program sam zaznaczy dodawanie.</translation>
+        <translation>Po trzecie, zaznaczasz, które z działań +, -, · i : mają być
+w zadaniach. Na początku zaznaczone są wszystkie. Gdy
+odznaczysz wszystkie, program sam znów zaznaczy dodawanie.</translation>
     </message>
     <message>
         <source>Dann verschwindet das orange Auswahlfenster, und eine neue
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Wtedy pomarańczowe okno znika i pojawia się nowy
-układ z zadaniem rachunkowym w niebieskim
-oknie.</translation>
+        <translation>Wtedy pomarańczowe okno z ustawieniami znika,
+a na jego miejscu pojawia się niebieskie okno
+z zadaniem.</translation>
     </message>
     <message>
         <source>Wenn ein Tempo über 0 eingestellt ist, läuft sofort die Zeit.
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Jeśli tempo jest większe od 0, czas od razu biegnie.
+        <translation>Jeśli tempo jest większe niż 0, czas od razu zaczyna biec.
 Pokazuje to rząd czerwonych gwiazdek, który rośnie
-pod okienkiem wyniku.</translation>
+pod białym polem.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Gdy rozwiążesz zadanie, wpisz wynik w białe pole
-poniżej, a potem znów naciśnij klawisz Enter albo
-kliknij przycisk „Sprawdź”.</translation>
+        <translation>Gdy rozwiążesz zadanie, wpisujesz wynik w białe pole
+pod nim, a potem znów naciskasz klawisz Enter albo
+klikasz przycisk „Sprawdź”.</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Komputer sprawdza wtedy wynik i mówi, czy jest dobry,
-w okienku na prawo od twojej odpowiedzi.</translation>
+        <translation>Komputer sprawdza wtedy wynik, a w okienku na prawo
+od białego pola pisze, czy wynik jest dobry.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -188,19 +190,19 @@ Eingabefeld und drücke noch einmal die Eingabetaste. Nach einem
 richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Zły wynik musisz poprawić: zmień liczbę w polu i jeszcze
-raz naciśnij klawisz Enter. Po dobrym wyniku przycisk
-„Nowe zadanie” albo klawisz Enter daje ci następne
-zadanie.</translation>
+        <translation>Zły wynik musisz poprawić: zmień liczbę w białym polu
+i jeszcze raz naciśnij klawisz Enter. Po dobrym wyniku
+następne zadanie dostajesz przyciskiem „Nowe zadanie”
+albo klawiszem Enter.</translation>
     </message>
     <message>
         <source>Ist die Zeit abgelaufen, so erscheint eine Meldung darüber, und
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Gdy czas minie, pojawia się o tym komunikat, a czas
-od razu zaczyna biec od nowa. Możesz więc od razu
-spróbować jeszcze raz z tym samym zadaniem.</translation>
+        <translation>Gdy czas minie, pojawi się o tym komunikat, a czas
+od razu zacznie biec od nowa. Możesz więc zaraz
+jeszcze raz spróbować rozwiązać to samo zadanie.</translation>
     </message>
     <message>
         <source>Zu jedem Foto *.jpg kann im selben Ordner eine Textdatei *.txt
@@ -208,16 +210,16 @@ liegen, die in einer einzigen Zeile einen Titel für dieses Foto
 enthält. Der Titel wird kurz vor dem Ende des Programms rechts
 unten angezeigt.</source>
         <extracomment>Help, paragraph 16 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Do każdego zdjęcia *.jpg może być w tym samym folderze
-plik tekstowy *.txt z tytułem tego zdjęcia w jednym
-wierszu. Tytuł pokazuje się w prawym dolnym rogu
-krótko przed końcem programu.</translation>
+        <translation>Do każdego zdjęcia *.jpg możesz w tym samym folderze
+dołożyć plik tekstowy *.txt, a w nim w jednym wierszu
+tytuł tego zdjęcia. Tytuł pokaże się w prawym dolnym
+rogu tuż przed końcem programu.</translation>
     </message>
     <message>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Tę pomoc zamkniesz kliknięciem w tekst
+        <translation>Pomoc zamkniesz, klikając w ten tekst
 albo w przycisk „Pomoc”.</translation>
     </message>
     <message>
@@ -229,7 +231,7 @@ albo w przycisk „Pomoc”.</translation>
         <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
 Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
         <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Po tych ustawieniach zaczynasz zadania przyciskiem
+        <translation>Gdy wszystko ustawisz, zaczynasz zadania przyciskiem
 „Nowe zadanie” albo po prostu klawiszem Enter.</translation>
     </message>
     <message>
@@ -237,9 +239,9 @@ Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
 auch von der Größe der Zahlen, die gerade vorkommen: Für
 große Zahlen bleibt mehr Zeit als für kleine.</source>
         <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Jak szybko to idzie, zależy nie tylko od tempa, ale też
-od wielkości liczb, które właśnie się pojawiają: przy
-dużych liczbach masz więcej czasu niż przy małych.</translation>
+        <translation>Ile masz czasu, zależy nie tylko od tempa, ale też od tego,
+jak duże są liczby w zadaniu: przy dużych liczbach
+masz więcej czasu niż przy małych.</translation>
     </message>
     <message>
         <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
@@ -248,11 +250,11 @@ jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
 rund um das Aufgabenfenster zu sehen sind, wird das
 ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
         <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Każdy dobry wynik odkrywa kawałek po kawałku zdjęcie
-z okolic Haldenau-Ribbach. Każdy zły wynik i każdy
-miniony czas znów zakrywa jeden kawałek. Gdy widać
-wszystkie części wokół okna z zadaniem, pokazuje się
-całe zdjęcie, a komputer „się poddaje”.</translation>
+        <translation>Każdy dobry wynik odkrywa kolejny kawałek zdjęcia
+z okolic Haldenau-Ribbach. Po każdym złym wyniku i za
+każdym razem, gdy minie czas, kawałek znów się zakrywa.
+Gdy widać już wszystkie kawałki wokół okna z zadaniem,
+pokazuje się całe zdjęcie, a komputer „się poddaje”.</translation>
     </message>
     <message>
         <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
@@ -261,8 +263,8 @@ müssen nur unter Namen der Form *.jpg in dem Ordner
 gespeichert sein, in dem auch das Programm steht.</source>
         <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Zamiast dołączonych zdjęć możesz też użyć własnych
-zdjęć w formacie JPEG, najlepiej o wielkości 960x600
-pikseli. Wystarczy zapisać je pod nazwami *.jpg
+w formacie JPEG, najlepiej o wielkości 960x600 pikseli.
+Wystarczy, że zapiszesz je jako pliki *.jpg
 w folderze, w którym jest program.</translation>
     </message>
     <message>
@@ -271,10 +273,10 @@ für Kinder geschrieben, die gern rechnen, und für alle, die es
 noch lernen wollen. Vielen Dank an alle, die Fotos, Ideen und
 Geduld beigesteuert haben.</source>
         <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Zahlomat napisali jego autorzy z Haldenau-Ribbach dla
-dzieci, które lubią liczyć, i dla wszystkich, którzy
-chcą się jeszcze nauczyć. Dziękujemy wszystkim, którzy
-dali zdjęcia, pomysły i cierpliwość.</translation>
+        <translation>Zahlomat napisali autorzy z Haldenau-Ribbach dla dzieci,
+które lubią liczyć, i dla wszystkich, którzy dopiero chcą
+się tego nauczyć. Dziękujemy wszystkim, którzy pomogli
+nam zdjęciami, pomysłami i cierpliwością.</translation>
     </message>
     <message>
         <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert
@@ -282,8 +284,19 @@ und weitergegeben werden. Eine gewerbliche Nutzung oder ein
 Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
         <extracomment>Help, closing part 2 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
         <translation>Program można swobodnie kopiować i przekazywać dalej
-do celów niekomercyjnych. Sprzedaż i użycie komercyjne
-są zabronione bez zgody autorów.</translation>
+w celach niekomercyjnych. Bez zgody autorów nie wolno
+go sprzedawać ani używać zarobkowo.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
     </message>
 </context>
 <context>
@@ -295,7 +308,7 @@ są zabronione bez zgody autorów.</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation>Trener rachunków: zdjęcie odkrywa się zadanie po zadaniu</translation>
+        <translation>Trener liczenia: zadanie po zadaniu odkrywasz zdjęcie</translation>
     </message>
     <message>
         <source>Aufgabe</source>
@@ -311,11 +324,11 @@ są zabronione bez zgody autorów.</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
-        <translation>Odpowiedź gry</translation>
+        <translation>Ocena wyniku</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation>Dobre odpowiedzi</translation>
+        <translation>Sukcesy</translation>
     </message>
     <message>
         <source>Versuche</source>
@@ -351,7 +364,7 @@ są zabronione bez zgody autorów.</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation>Liczby mniej więcej do</translation>
+        <translation>Zakres do około</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
@@ -363,11 +376,11 @@ są zabronione bez zgody autorów.</translation>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation>Od 0 bez limitu czasu do 10</translation>
+        <translation>Od 0 do 10; 0 to bez limitu czasu</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
-        <translation>Jakie działania się pojawią</translation>
+        <translation>Które działania będą w zadaniach</translation>
     </message>
     <message>
         <source>Titel des Fotos</source>
@@ -411,7 +424,7 @@ das ist leider falsch!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold.</extracomment>
         <translation>Nie, 
-to niestety źle!
+to niestety zły wynik!
 Spróbuj jeszcze raz!</translation>
     </message>
     <message>
@@ -438,12 +451,12 @@ albo naciśnij Enter!</translation>
     <message>
         <source>Zahlomat wird geladen …</source>
         <extracomment>The page, while the game downloads.</extracomment>
-        <translation>Zahlomat się wczytuje…</translation>
+        <translation>Zahlomat się ładuje…</translation>
     </message>
     <message>
         <source>Das Laden stockt. Ist das Netz gerade weg?</source>
         <extracomment>The page, where the download has brought nothing for a while.</extracomment>
-        <translation>Wczytywanie utknęło. Czy sieć akurat nie działa?</translation>
+        <translation>Ładowanie stanęło. Może nie ma teraz internetu?</translation>
     </message>
     <message>
         <source>Noch einmal versuchen</source>
@@ -453,7 +466,7 @@ albo naciśnij Enter!</translation>
     <message>
         <source>Dieser Browser kann Zahlomat nicht spielen: ihm fehlt WebAssembly. Ein aktueller Browser kann es.</source>
         <extracomment>The page, where the browser cannot run the game.</extracomment>
-        <translation>Ta przeglądarka nie uruchomi Zahlomatu: brakuje jej WebAssembly. Nowa przeglądarka sobie poradzi.</translation>
+        <translation>Ta przeglądarka nie uruchomi Zahlomatu: brakuje jej WebAssembly. Nowsza przeglądarka to potrafi.</translation>
     </message>
     <message>
         <source>Zahlomat ist mit einem Fehler stehen geblieben: %1</source>
@@ -463,7 +476,7 @@ albo naciśnij Enter!</translation>
     <message>
         <source>Das Spiel ist zu Ende. Bis bald!</source>
         <extracomment>The page&apos;s end screen, after &quot;Ende&quot; or &quot;Programmende&quot;.</extracomment>
-        <translation>Gra się skończyła. Do zobaczenia!</translation>
+        <translation>Koniec gry. Do zobaczenia!</translation>
     </message>
     <message>
         <source>Neues Spiel</source>
@@ -496,7 +509,7 @@ albo naciśnij Enter!</translation>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation>Maksimum: %1</translation>
+        <translation>Zakres: do %1</translation>
     </message>
     <message>
         <source>Programmende</source>
@@ -506,7 +519,7 @@ albo naciśnij Enter!</translation>
     <message>
         <source>Erfolge</source>
         <extracomment>Label ErfolgeL under the count of right answers, 57 x 19 px, Times New Roman 12 px.</extracomment>
-        <translation>Dobrze</translation>
+        <translation>Sukcesy</translation>
     </message>
     <message>
         <source>Versuche</source>
@@ -516,7 +529,7 @@ albo naciśnij Enter!</translation>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation>Gratulacje! Już nie mogę! Gra skończona!</translation>
+        <translation>Gratulacje! Poddaję&#xa0;się! Koniec&#xa0;gry!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
@@ -531,12 +544,12 @@ albo naciśnij Enter!</translation>
     <message>
         <source>Ende</source>
         <extracomment>Button EndeB, 113 x 49 px, Times New Roman 16 px: ends the program.</extracomment>
-        <translation>Koniec</translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa...</source>
         <extracomment>Label ZahlbereichsL over the upper bound, one line of at most 209 px in Arial 21 px.</extracomment>
-        <translation>Liczby do około...</translation>
+        <translation>Zakres do około...</translation>
     </message>
     <message>
         <source>Tempo:</source>
@@ -577,6 +590,11 @@ albo naciśnij Enter!</translation>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
         <translation>· %1</translation>
+    </message>
+    <message>
+        <source>freeware</source>
+        <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: the game costs nothing.</extracomment>
+        <translation>darmowy</translation>
     </message>
 </context>
 </TS>

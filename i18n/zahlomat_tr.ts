@@ -4,18 +4,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
-aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
-Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation>Zahlomat: çocuklar için bir hesap alıştırması. Her doğru cevap, oyunun oynandığı klasördeki
-bir fotoğrafın bir parçasını açar: klasörün *.jpg fotoğrafları, *.txt başlıkları ve quox.bmp
-ile quoxx.bmp logoları. KLASÖR verilmezse bu, içinde bulunulan klasördür.</translation>
-    </message>
-    <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation>Önce fotoğraf klasörünü bir pencerede seç.</translation>
+        <translation>Önce fotoğraf klasörünü seçmek için bir pencere açar.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
@@ -65,6 +56,17 @@ ile quoxx.bmp logoları. KLASÖR verilmezse bu, içinde bulunulan klasördür.</
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
         <translation>Fotoğraf klasörünü seç</translation>
     </message>
+    <message>
+        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück
+eines Fotos aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos,
+ihre *.txt-Titel und die Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der
+aktuelle Ordner.</source>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
+        <translation>Zahlomat: çocuklar için bir hesap alıştırması. Her doğru cevap, oyunun
+oynandığı klasördeki bir fotoğrafın bir parçasını açar. Oyun bu klasörden
+*.jpg fotoğraflarını, *.txt başlıklarını ve quox.bmp ile quoxx.bmp logolarını
+alır. KLASÖR verilmezse geçerli klasör kullanılır.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -99,7 +101,7 @@ ile quoxx.bmp logoları. KLASÖR verilmezse bu, içinde bulunulan klasördür.</
         <source>Der &quot;Haldenauer Zahlomat&quot; ist ein einfaches 
 Morvex-Programm zum Üben der Grundrechenarten.</source>
         <extracomment>The help text, paragraph by paragraph: every line at most 457 px in Times New Roman 16 px bold (about 60 characters), the lines ending where the text breaks them. Button captions in quotes exactly as translated in context Window.</extracomment>
-        <translation>&quot;Haldenau Zahlomat&quot;, dört işlem alıştırması yapmak için
+        <translation>“Haldenau Zahlomat”, dört işlem alıştırması yapmak için
 basit bir Morvex programıdır.</translation>
     </message>
     <message>
@@ -120,8 +122,8 @@ Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Birincisi, sayılar için yaklaşık bir üst sınır girebilirsin.
-Ondan çok daha büyük sayılar sonraki işlemlerin hiçbirinde,
-sonuç olarak bile gelmez. Başlangıçta 200&apos;dür.
+Ondan çok daha büyük sayılar sonraki soruların hiçbirinde,
+sonuçlarında bile gelmez. Başlangıçta 200&apos;dür.
 En küçük üst sınır 10, en büyüğü 9999&apos;dur.
 Geçersiz bir şey yazarsan, program üst sınırı kendiliğinden
 200 yapar.</translation>
@@ -133,7 +135,7 @@ wildes Rechentempo. Bei einer ungültigen Eingabe setzt das
 Programm das Tempo auf 0.
 Vorgabe ist 2.</source>
         <extracomment>Help, paragraph 4 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>İkincisi, bir hız seçebilirsin. 0 şu demek: süre sınırı yok.
+        <translation>İkincisi, bir hız seçebilirsin. 0 şu demek: Süre sınırı yok.
 10 en yüksek hızdır ve gerçekten çok hızlı hesap yapmanı
 ister. Geçersiz bir şey yazarsan, program hızı 0
 yapar.
@@ -153,17 +155,17 @@ kaldırırsan, program toplamayı kendiliğinden yeniden işaretler.</translatio
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Sonra turuncu seçim penceresi kaybolur ve mavi bir
-pencerede bir hesap işlemiyle yeni bir düzen
-görünür.</translation>
+        <translation>Sonra turuncu seçim penceresi kaybolur. Ekran değişir ve
+mavi bir pencerede bir hesap sorusu
+belirir.</translation>
     </message>
     <message>
         <source>Wenn ein Tempo über 0 eingestellt ist, läuft sofort die Zeit.
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Hız 0&apos;dan büyükse süre hemen işlemeye başlar. Bunu,
-sonuç penceresinin altında uzayan bir sıra kırmızı
+        <translation>Hız 0&apos;dan büyükse süre hemen başlar. Bunu, cevap
+kutusunun altında uzayan bir sıra kırmızı
 yıldız gösterir.</translation>
     </message>
     <message>
@@ -171,16 +173,16 @@ yıldız gösterir.</translation>
 weiße Eingabefeld darunter ein und drückst danach wieder die
 Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <extracomment>Help, paragraph 10 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>İşlemi çözünce, sonucu aşağıdaki beyaz kutuya yazarsın,
-sonra yine Enter tuşuna basarsın ya da &quot;Kontrol et&quot;
+        <translation>Soruyu çözünce, cevabını aşağıdaki beyaz kutuya yazarsın,
+sonra yine Enter tuşuna basarsın ya da “Kontrol et”
 düğmesine tıklarsın.</translation>
     </message>
     <message>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Bilgisayar sonucu kontrol eder ve cevabının sağındaki
-pencerede doğru mu yanlış mı olduğunu söyler.</translation>
+        <translation>Bilgisayar cevabını kontrol eder ve doğru mu yanlış mı
+olduğunu kutunun sağındaki pencerede söyler.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -188,18 +190,18 @@ Eingabefeld und drücke noch einmal die Eingabetaste. Nach einem
 richtigen Ergebnis bekommst du mit dem Knopf &quot;neue Aufgabe&quot;
 oder mit der Eingabetaste die nächste Aufgabe.</source>
         <extracomment>Help, paragraph 12 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Yanlış bir sonucu düzeltmen gerekir: Kutudaki sayıyı
+        <translation>Yanlış bir cevabı düzeltmen gerekir: Kutudaki sayıyı
 değiştir ve Enter tuşuna bir kez daha bas. Doğru bir
-sonuçtan sonra &quot;Yeni işlem&quot; düğmesi ya da Enter tuşu
-sana sıradaki işlemi verir.</translation>
+cevaptan sonra “Yeni soru” düğmesiyle ya da Enter
+tuşuyla sıradaki soruya geçersin.</translation>
     </message>
     <message>
         <source>Ist die Zeit abgelaufen, so erscheint eine Meldung darüber, und
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Süre dolunca bunu söyleyen bir mesaj çıkar ve süre hemen
-yeniden işlemeye başlar. Yani aynı işlemi hemen bir daha
+        <translation>Süre dolunca bunu söyleyen bir yazı çıkar ve süre hemen
+yeniden başlar. Böylece aynı soruyu bir kez daha
 deneyebilirsin.</translation>
     </message>
     <message>
@@ -210,15 +212,15 @@ unten angezeigt.</source>
         <extracomment>Help, paragraph 16 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Her *.jpg fotoğrafı için aynı klasörde, tek satırda o
 fotoğrafın başlığını içeren bir *.txt metin dosyası
-bulunabilir. Başlık, programın bitişinden kısa bir süre
-önce sağ altta gösterilir.</translation>
+bulunabilir. Başlık, oyun bitmeden kısa bir süre önce
+sağ altta gösterilir.</translation>
     </message>
     <message>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Bu yardım metnini, metne ya da &quot;Yardım&quot; düğmesine
-bir tıklamayla yeniden kapatabilirsin.</translation>
+        <translation>Bu yardım metnini kapatmak için metne ya da “Yardım”
+düğmesine tıklaman yeter.</translation>
     </message>
     <message>
         <source>Viel Spaß beim Rechnen!</source>
@@ -229,17 +231,17 @@ bir tıklamayla yeniden kapatabilirsin.</translation>
         <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
 Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
         <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Bu ayarlardan sonra işlemleri &quot;Yeni işlem&quot; düğmesiyle
-ya da kısaca Enter tuşuyla başlatırsın.</translation>
+        <translation>Bu ayarlardan sonra soruları “Yeni soru” düğmesiyle
+ya da doğrudan Enter tuşuyla başlatırsın.</translation>
     </message>
     <message>
         <source>Wie schnell das geht, hängt nicht nur vom Tempo ab, sondern
 auch von der Größe der Zahlen, die gerade vorkommen: Für
 große Zahlen bleibt mehr Zeit als für kleine.</source>
         <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Bunun ne kadar hızlı olduğu yalnızca hıza değil, o an
-gelen sayıların büyüklüğüne de bağlıdır: Büyük sayılar
-için küçük sayılardan daha çok süre kalır.</translation>
+        <translation>Yıldızların ne kadar hızlı çoğaldığı yalnızca hıza değil,
+o an gelen sayıların büyüklüğüne de bağlıdır: Büyük
+sayılar için küçük sayılardan daha çok süre kalır.</translation>
     </message>
     <message>
         <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
@@ -248,11 +250,11 @@ jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
 rund um das Aufgabenfenster zu sehen sind, wird das
 ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
         <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Her doğru sonuç, Haldenau-Ribbach yöresinden bir fotoğrafı
-parça parça açar. Her yanlış sonuç ve dolan her süre bir
-parçayı yeniden kapatır. İşlem penceresinin çevresindeki
-bütün parçalar görününce, bütün resim gösterilir ve
-bilgisayar &quot;pes eder&quot;.</translation>
+        <translation>Her doğru cevap, Haldenau-Ribbach yöresinden bir fotoğrafın
+bir parçasını daha açar. Her yanlış cevap ve dolan her süre
+bir parçayı yeniden kapatır. Soru penceresinin çevresindeki
+bütün parçalar görününce, fotoğrafın tamamı gösterilir ve
+bilgisayar “pes eder”.</translation>
     </message>
     <message>
         <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
@@ -262,8 +264,8 @@ gespeichert sein, in dem auch das Programm steht.</source>
         <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Oyunla gelen fotoğraflar yerine JPEG biçiminde kendi
 fotoğraflarını da kullanabilirsin, en iyisi 960x600
-piksel. Onları yalnızca programın bulunduğu klasöre
-*.jpg biçiminde adlarla kaydetmen yeter.</translation>
+piksel. Onları programın bulunduğu klasöre, adları
+*.jpg ile bitecek şekilde kaydetmen yeter.</translation>
     </message>
     <message>
         <source>Der Zahlomat wurde von seinen Autoren aus Haldenau-Ribbach
@@ -271,8 +273,8 @@ für Kinder geschrieben, die gern rechnen, und für alle, die es
 noch lernen wollen. Vielen Dank an alle, die Fotos, Ideen und
 Geduld beigesteuert haben.</source>
         <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Zahlomat, Haldenau-Ribbach&apos;lı yazarları tarafından hesap
-yapmayı seven çocuklar ve hâlâ öğrenmek isteyen herkes
+        <translation>Zahlomat, Haldenau-Ribbachlı yazarları tarafından hesap
+yapmayı seven çocuklar ve bunu öğrenmek isteyen herkes
 için yazıldı. Fotoğraf, fikir ve sabırla katkıda bulunan
 herkese çok teşekkürler.</translation>
     </message>
@@ -287,19 +289,30 @@ ya da ticari olarak kullanmak yasaktır.</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Komut satırı seçenekleriyle ilgili yardımı görüntüler.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt&apos;ye özgü seçenekleri içeren yardımı görüntüler.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Stellt die nächste Aufgabe</source>
         <extracomment>What the button newB (&quot;neue Aufgabe&quot;) does, spoken after the verdict.</extracomment>
-        <translation>Sıradaki işlemi verir</translation>
+        <translation>Sıradaki soruyu sorar</translation>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation>Hesap alıştırması: her işlemle bir fotoğraf açılır</translation>
+        <translation>Hesap alıştırması: Her doğru cevapla fotoğrafın bir parçası açılır</translation>
     </message>
     <message>
         <source>Aufgabe</source>
-        <translation>İşlem</translation>
+        <translation>Soru</translation>
     </message>
     <message>
         <source>Lösung</source>
@@ -307,7 +320,7 @@ ya da ticari olarak kullanmak yasaktır.</translation>
     </message>
     <message>
         <source>Ergebnis eintippen und mit Enter prüfen</source>
-        <translation>Sonucu yaz ve Enter ile kontrol et</translation>
+        <translation>Cevabını yaz ve Enter ile kontrol et</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
@@ -315,11 +328,11 @@ ya da ticari olarak kullanmak yasaktır.</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation>Doğru sayısı</translation>
+        <translation>Doğru</translation>
     </message>
     <message>
         <source>Versuche</source>
-        <translation>Deneme sayısı</translation>
+        <translation>Deneme</translation>
     </message>
     <message>
         <source>Zeitlimit</source>
@@ -351,7 +364,7 @@ ya da ticari olarak kullanmak yasaktır.</translation>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation>Sayılar yaklaşık şuna kadar</translation>
+        <translation>Üst sınır yaklaşık</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
@@ -363,7 +376,7 @@ ya da ticari olarak kullanmak yasaktır.</translation>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation>0 süre sınırı yok, en çok 10</translation>
+        <translation>0 ile 10 arası; 0: süre sınırı yok</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
@@ -401,7 +414,7 @@ ya da ticari olarak kullanmak yasaktır.</translation>
 die Zeit ist um!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;´&quot; is the apostrophe of &quot;Probier es&quot;.</extracomment>
-        <translation>Yazık, 
+        <translation>Tüh, 
 süre doldu!
 Bir daha dene!</translation>
     </message>
@@ -428,8 +441,8 @@ bu cevap doğru!</translation>
 klicke danach auf &quot;Check&quot;
 oder drücke die Eingabetaste!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;Check&quot; is the caption of the button CheckB, exactly as translated there.</extracomment>
-        <translation>Cevabı yaz, sonra
-&quot;Kontrol et&quot;e tıkla
+        <translation>Cevabını yaz, sonra
+“Kontrol et”e tıkla
 ya da Enter tuşuna bas!</translation>
     </message>
 </context>
@@ -496,7 +509,7 @@ ya da Enter tuşuna bas!</translation>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation>En büyük: %1</translation>
+        <translation>Üst sınır: %1</translation>
     </message>
     <message>
         <source>Programmende</source>
@@ -516,12 +529,12 @@ ya da Enter tuşuna bas!</translation>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation>Tebrikler! Artık yapamıyorum! Oyun bitti!</translation>
+        <translation>Tebrikler! Pes&#xa0;ediyorum! Oyun&#xa0;bitti!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
         <extracomment>Button newB, 113 x 49 px, Times New Roman 16 px: sets the next task. The help names it.</extracomment>
-        <translation>Yeni işlem</translation>
+        <translation>Yeni soru</translation>
     </message>
     <message>
         <source>Check</source>
@@ -536,7 +549,7 @@ ya da Enter tuşuna bas!</translation>
     <message>
         <source>Zahlbereich bis etwa...</source>
         <extracomment>Label ZahlbereichsL over the upper bound, one line of at most 209 px in Arial 21 px.</extracomment>
-        <translation>En büyük sayı...</translation>
+        <translation>Üst sınır yaklaşık...</translation>
     </message>
     <message>
         <source>Tempo:</source>
@@ -577,6 +590,11 @@ ya da Enter tuşuna bas!</translation>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
         <translation>× %1</translation>
+    </message>
+    <message>
+        <source>freeware</source>
+        <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: the game costs nothing.</extracomment>
+        <translation>ücretsiz</translation>
     </message>
 </context>
 </TS>

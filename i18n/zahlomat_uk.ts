@@ -4,18 +4,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück eines Fotos
-aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos, ihre *.txt-Titel und die
-Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
-        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
-        <translation>Zahlomat: тренажер лічби для дітей. Кожна правильна відповідь відкриває шматочок фото
-з теки, у якій іде гра: її фото *.jpg, їхніх назв *.txt та логотипів quox.bmp
-і quoxx.bmp. Без ТЕКИ це поточна тека.</translation>
-    </message>
-    <message>
         <source>Zuerst den Ordner mit Fotos in einem Dialog wählen.</source>
         <extracomment>--choose-folder in --help.</extracomment>
-        <translation>Спершу вибрати теку з фото у вікні.</translation>
+        <translation>Спершу відкриває вікно, щоб вибрати теку з фото.</translation>
     </message>
     <message>
         <source>Sprache des Spiels: %1 (mit oder ohne Region).</source>
@@ -33,7 +24,7 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
     </message>
     <message>
         <source>Der Ordner mit den Fotos, mit denen gespielt wird.</source>
-        <translation>Тека з фото, з якими граєш.</translation>
+        <translation>Тека з фото для гри.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; lässt sich nicht öffnen: %2</source>
@@ -58,12 +49,23 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
     <message>
         <source>unbekannte Sprache &quot;%1&quot; (bekannt sind %2)</source>
         <extracomment>A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.</extracomment>
-        <translation>невідома мова «%1» (відомі: %2)</translation>
+        <translation>невідома мова «%1» (доступні: %2)</translation>
     </message>
     <message>
         <source>Ordner mit Fotos wählen</source>
         <extracomment>The title of the folder dialog that --choose-folder opens.</extracomment>
         <translation>Вибери теку з фото</translation>
+    </message>
+    <message>
+        <source>Zahlomat: ein Rechentrainer für Kinder. Jede richtige Antwort deckt ein Stück
+eines Fotos aus dem Ordner auf, in dem das Spiel spielt: seine *.jpg-Fotos,
+ihre *.txt-Titel und die Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der
+aktuelle Ordner.</source>
+        <extracomment>The description in --help: lines of at most 79 characters. ORDNER is the argument&apos;s name as translated on its own.</extracomment>
+        <translation>Zahlomat: арифметичний тренажер для дітей. Кожна правильна відповідь
+відкриває шматочок фото з теки, у якій іде гра. Гра бере з цієї теки фото
+*.jpg, їхні назви з файлів *.txt і логотипи quox.bmp та quoxx.bmp. Якщо ТЕКУ
+не вказано, це поточна тека.</translation>
     </message>
 </context>
 <context>
@@ -99,17 +101,17 @@ Logos quox.bmp und quoxx.bmp. Ohne ORDNER ist das der aktuelle Ordner.</source>
         <source>Der &quot;Haldenauer Zahlomat&quot; ist ein einfaches 
 Morvex-Programm zum Üben der Grundrechenarten.</source>
         <extracomment>The help text, paragraph by paragraph: every line at most 457 px in Times New Roman 16 px bold (about 60 characters), the lines ending where the text breaks them. Button captions in quotes exactly as translated in context Window.</extracomment>
-        <translation>«Гальденауський Zahlomat» — це проста програма Morvex
-для вправ із чотирьох арифметичних дій.</translation>
+        <translation>«Гальденауський Zahlomat» — це проста програма Morvex,
+щоб вправлятися в чотирьох арифметичних діях.</translation>
     </message>
     <message>
         <source>Zu Beginn erscheint ein oranges Fenster. Darin kannst du auf
 dreierlei Weise beeinflussen, was danach kommt. Die Zahlen
 änderst du mit den kleinen Pfeilen oder mit den Pfeiltasten.</source>
         <extracomment>Help, paragraph 2 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Спочатку з’являється помаранчеве вікно. У ньому ти
-можеш трьома способами вирішити, що буде далі. Числа
-змінюєш маленькими стрілками або клавішами зі стрілками.</translation>
+        <translation>Спочатку з’являється помаранчеве вікно. У ньому ти можеш
+трьома способами вибрати, якою буде гра далі. Числа
+змінюй маленькими стрілками або клавішами зі стрілками.</translation>
     </message>
     <message>
         <source>Erstens kannst du eine ungefähre Obergrenze des Zahlbereichs
@@ -119,12 +121,12 @@ Die minimale Obergrenze ist 10, die maximale 9999.
 Bei einer ungültigen Eingabe setzt das Programm die Obergrenze
 von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>По-перше, ти можеш ввести приблизну межу чисел.
-Значно більші числа тоді не трапляться в жодному
-наступному прикладі, навіть як відповідь. Спочатку це 200.
-Найменша межа — 10, найбільша — 9999.
+        <translation>По-перше, ти можеш увести, до якого числа приблизно
+будуть приклади. Значно більші числа тоді не трапляться
+в жодному наступному прикладі, навіть у відповіді.
+Спочатку це 200. Можна ввести від 10 до 9999.
 Якщо введеш щось неправильне, програма сама поставить
-межу 200.</translation>
+число 200.</translation>
     </message>
     <message>
         <source>Zweitens kannst du ein Tempo einstellen. 0 bedeutet: keine
@@ -134,9 +136,9 @@ Programm das Tempo auf 0.
 Vorgabe ist 2.</source>
         <extracomment>Help, paragraph 4 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>По-друге, ти можеш вибрати темп. 0 означає: без
-обмеження часу. 10 — найвищий темп, і він вимагає
-справді дуже швидкої лічби. Якщо введеш щось
-неправильне, програма поставить темп 0.
+обмеження часу. 10 — найвищий темп: тоді треба рахувати
+справді дуже швидко. Якщо введеш щось неправильне,
+програма сама поставить темп 0.
 Спочатку це 2.</translation>
     </message>
     <message>
@@ -144,8 +146,8 @@ Vorgabe ist 2.</source>
 vorkommen sollen. Vorgabe ist: alle. Wenn du alle Kreuzchen
 entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
         <extracomment>Help, paragraph 5 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>По-третє, ти позначаєш, які з дій +, -, · і : мають
-траплятися. Спочатку позначені всі. Якщо зняти всі
+        <translation>По-третє, ти позначаєш, які дії +, -, · і : будуть
+у прикладах. Спочатку позначені всі. Якщо знімеш усі
 позначки, програма сама знову позначить додавання.</translation>
     </message>
     <message>
@@ -153,18 +155,18 @@ entfernst, kreuzt das Programm die Addition von selbst wieder an.</source>
 Anordnung mit einer Rechenaufgabe in einem blauen Fenster
 erscheint.</source>
         <extracomment>Help, paragraph 7 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Тоді помаранчеве вікно зникає, і з’являється
-нове розташування з прикладом у синьому
-вікні.</translation>
+        <translation>Тоді помаранчеве вікно зникає, і гра виглядає
+по-новому: у синьому вікні з’являється
+приклад.</translation>
     </message>
     <message>
         <source>Wenn ein Tempo über 0 eingestellt ist, läuft sofort die Zeit.
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Якщо темп більший за 0, час одразу біжить. Це
-показує ряд червоних зірочок, який росте під
-віконцем відповіді.</translation>
+        <translation>Якщо темп більший за 0, одразу починає йти час.
+Це видно з ряду червоних зірочок, який росте під
+полем для відповіді.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das
@@ -179,8 +181,8 @@ Eingabetaste oder klickst auf den Knopf &quot;Check&quot;.</source>
         <source>Der Computer prüft dann das Ergebnis und bestätigt oder
 verwirft es im Fenster rechts neben der Eingabe.</source>
         <extracomment>Help, paragraph 11 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Комп’ютер перевіряє відповідь і каже, чи вона правильна,
-у віконці праворуч від твоєї відповіді.</translation>
+        <translation>Тоді комп’ютер перевіряє відповідь. У віконці праворуч
+від неї він пише, правильна вона чи ні.</translation>
     </message>
     <message>
         <source>Ein falsches Ergebnis musst du verbessern: Ändere die Zahl im
@@ -198,9 +200,9 @@ oder mit der Eingabetaste die nächste Aufgabe.</source>
 die Zeit beginnt sofort von Neuem zu laufen. Du kannst es also
 gleich noch einmal mit derselben Aufgabe versuchen.</source>
         <extracomment>Help, paragraph 13 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Коли час вийшов, з’являється про це повідомлення, і час
-одразу починає бігти знову. Тож ти можеш одразу ще раз
-спробувати той самий приклад.</translation>
+        <translation>Коли час вийде, з’явиться про це повідомлення, а час
+одразу почне йти знову. Тож можеш ще раз спробувати
+розв’язати той самий приклад.</translation>
     </message>
     <message>
         <source>Zu jedem Foto *.jpg kann im selben Ordner eine Textdatei *.txt
@@ -211,25 +213,25 @@ unten angezeigt.</source>
         <translation>До кожного фото *.jpg у тій самій теці може лежати
 текстовий файл *.txt, у якому в одному рядку записано
 назву цього фото. Назва з’являється внизу праворуч
-незадовго до кінця програми.</translation>
+незадовго до кінця гри.</translation>
     </message>
     <message>
         <source>Dieser Hilfetext lässt sich mit einem Klick auf den Text oder
 auf den Knopf &quot;Hilfe&quot; wieder schließen.</source>
         <extracomment>Help, closing part 3 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Цю довідку можна закрити клацанням по тексту
-або по кнопці «Довідка».</translation>
+        <translation>Цю довідку можна закрити, клацнувши текст
+або кнопку «Довідка».</translation>
     </message>
     <message>
         <source>Viel Spaß beim Rechnen!</source>
         <extracomment>Help, closing part 4 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Приємної лічби!</translation>
+        <translation>Рахуй із задоволенням!</translation>
     </message>
     <message>
         <source>Nach diesen Einstellungen startest du die Aufgaben mit dem
 Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
         <extracomment>Help, paragraph 6 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Після цих налаштувань ти починаєш приклади кнопкою
+        <translation>Коли все вибереш, почни приклади кнопкою
 «Новий приклад» або просто клавішею Enter.</translation>
     </message>
     <message>
@@ -237,9 +239,9 @@ Knopf &quot;neue Aufgabe&quot; oder einfach mit der Eingabetaste.</source>
 auch von der Größe der Zahlen, die gerade vorkommen: Für
 große Zahlen bleibt mehr Zeit als für kleine.</source>
         <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Як швидко це йде, залежить не лише від темпу, а й
-від розміру чисел, які зараз трапляються: для великих
-чисел лишається більше часу, ніж для малих.</translation>
+        <translation>Як швидко ростуть зірочки, залежить не лише від темпу,
+а й від того, які великі числа в прикладі: для великих
+чисел часу більше, ніж для малих.</translation>
     </message>
     <message>
         <source>Jedes richtige Ergebnis deckt Stück für Stück ein Foto aus der
@@ -248,11 +250,11 @@ jede abgelaufene Zeit deckt wieder ein Stück zu. Wenn alle Teile
 rund um das Aufgabenfenster zu sehen sind, wird das
 ganze Bild angezeigt und der Computer &quot;gibt auf&quot;.</source>
         <extracomment>Help, paragraph 14 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Кожна правильна відповідь шматочок за шматочком
-відкриває фото з околиць Гальденау-Рібаха. Кожна
-неправильна відповідь і кожен вичерпаний час знову
-закриває шматочок. Коли видно всі частини навколо вікна
-з прикладом, показано все фото, і комп’ютер «здається».</translation>
+        <translation>Кожна правильна відповідь відкриває шматочок фото
+з околиць Гальденау-Ріббаха. Кожна неправильна відповідь
+і кожне закінчення часу знову закривають шматочок.
+Коли відкриті всі шматочки навколо вікна з прикладом,
+видно все фото, і комп’ютер «здається».</translation>
     </message>
     <message>
         <source>Statt der mitgelieferten Fotos kannst du auch eigene Fotos
@@ -260,7 +262,7 @@ im JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie
 müssen nur unter Namen der Form *.jpg in dem Ordner
 gespeichert sein, in dem auch das Programm steht.</source>
         <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>Замість доданих фото ти можеш узяти й свої фото у
+        <translation>Замість фото з гри ти можеш узяти й власні фото у
 форматі JPEG, найкраще розміром 960x600 пікселів.
 Їх треба лише зберегти з назвами на зразок *.jpg
 у теці, де лежить програма.</translation>
@@ -271,10 +273,10 @@ für Kinder geschrieben, die gern rechnen, und für alle, die es
 noch lernen wollen. Vielen Dank an alle, die Fotos, Ideen und
 Geduld beigesteuert haben.</source>
         <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
-        <translation>Zahlomat написали його автори з Гальденау-Рібаха для
-дітей, які люблять лічити, і для всіх, хто ще хоче
-навчитися. Щиро дякуємо всім, хто дав фото, ідеї
-та терпіння.</translation>
+        <translation>Zahlomat написали автори з Гальденау-Ріббаха для дітей,
+які люблять рахувати, і для всіх, хто хоче цього навчитися.
+Щиро дякуємо всім, хто допоміг нам фото, ідеями
+й терпінням.</translation>
     </message>
     <message>
         <source>Das Programm darf für nichtkommerzielle Zwecke frei kopiert
@@ -287,6 +289,17 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Відображає довідку щодо опцій командного рядка.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Відображає довідку, включно з опціями, специфічними для Qt.</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Stellt die nächste Aufgabe</source>
@@ -295,7 +308,7 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
     </message>
     <message>
         <source>Rechentrainer: ein Foto wird Aufgabe für Aufgabe aufgedeckt</source>
-        <translation>Тренажер лічби: фото відкривається приклад за прикладом</translation>
+        <translation>Арифметичний тренажер: фото відкривається приклад за прикладом</translation>
     </message>
     <message>
         <source>Aufgabe</source>
@@ -311,11 +324,11 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
     </message>
     <message>
         <source>Rückmeldung</source>
-        <translation>Оцінка</translation>
+        <translation>Відгук на відповідь</translation>
     </message>
     <message>
         <source>Erfolge</source>
-        <translation>Правильні відповіді</translation>
+        <translation>Успіхи</translation>
     </message>
     <message>
         <source>Versuche</source>
@@ -327,7 +340,7 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
     </message>
     <message>
         <source>Sterne wachsen, bis die Zeit um ist</source>
-        <translation>Зірочки ростуть, доки не скінчиться час</translation>
+        <translation>Зірочки ростуть, доки не вийде час</translation>
     </message>
     <message>
         <source>Prüft die Lösung</source>
@@ -351,11 +364,11 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
     </message>
     <message>
         <source>Zahlbereich bis etwa</source>
-        <translation>Числа приблизно до</translation>
+        <translation>Числа до</translation>
     </message>
     <message>
         <source>Obergrenze der Zahlen, 10 bis 9999</source>
-        <translation>Межа чисел, від 10 до 9999</translation>
+        <translation>До якого числа приблизно будуть приклади: від 10 до 9999</translation>
     </message>
     <message>
         <source>Tempo</source>
@@ -363,7 +376,7 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
     </message>
     <message>
         <source>0 ohne Zeitlimit, bis 10</source>
-        <translation>Від 0 без обмеження часу до 10</translation>
+        <translation>Від 0 до 10; 0 — без обмеження часу</translation>
     </message>
     <message>
         <source>Welche Rechenarten vorkommen</source>
@@ -401,7 +414,7 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
 die Zeit ist um!
 Probier´s nochmal!</source>
         <extracomment>KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. &quot;´&quot; is the apostrophe of &quot;Probier es&quot;.</extracomment>
-        <translation>Шкода, 
+        <translation>Ой, 
 час вийшов!
 Спробуй ще раз!</translation>
     </message>
@@ -496,12 +509,12 @@ oder drücke die Eingabetaste!</source>
     <message>
         <source>Maximum: %1</source>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.</extracomment>
-        <translation>Максимум: %1</translation>
+        <translation>Числа до %1</translation>
     </message>
     <message>
         <source>Programmende</source>
         <extracomment>Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.</extracomment>
-        <translation>Кінець гри</translation>
+        <translation>Вийти з гри</translation>
     </message>
     <message>
         <source>Erfolge</source>
@@ -516,7 +529,7 @@ oder drücke die Eingabetaste!</source>
     <message>
         <source>Herzlichen Glückwunsch! Ich kann nicht mehr! Das Spiel ist zu Ende!</source>
         <extracomment>Label SchlussxL at the end of the game, 329 x 161 px, Times New Roman 32 px bold, wrapped at blanks: at most four lines.</extracomment>
-        <translation>Вітаю! Я більше не можу! Гру закінчено!</translation>
+        <translation>Вітаю! Я&#xa0;здаюся! Кінець&#xa0;гри!</translation>
     </message>
     <message>
         <source>neue Aufgabe</source>
@@ -577,6 +590,11 @@ oder drücke die Eingabetaste!</source>
         <source>· %1</source>
         <extracomment>Put before the caption of the check box &quot;(Multiplikation)&quot; at start: this language&apos;s multiplication sign (as in context Exercise), a blank, then the caption.</extracomment>
         <translation>· %1</translation>
+    </message>
+    <message>
+        <source>freeware</source>
+        <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: the game costs nothing.</extracomment>
+        <translation>безкоштовно</translation>
     </message>
 </context>
 </TS>

@@ -41,6 +41,16 @@ pt_BR:pl|||Sposób użycia: *
 TABLE
 echo "PASS: $case_name"
 
+case_name="--help whole in each language, within 79 columns"
+for language in de en fr es tr pl uk; do
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" --language "$language" --help) ||
+    fail "$language: --help: exit $?"
+  [ "$language" = en ] || ! grep -q "Displays help" <<<"$out" || fail "$language: English in --help: $(grep "Displays" <<<"$out")"
+  widest=$(LC_ALL=C.UTF-8 wc -L <<<"$out")
+  [ "$widest" -le 79 ] || fail "$language: --help is $widest columns wide"
+done
+echo "PASS: $case_name"
+
 case_name="wrong arguments"
 expect_refused() {  # EXPECTED-MESSAGE ARGS...: exit 1, the message on stderr, no window
   local expected=$1 status=0

@@ -27,7 +27,7 @@ if not app:
     fail("the game is not on the accessibility bus")
 start_listening()
 
-for caption in ("New task", "Check", "Quit", "Help", "+ (addition)", "- (subtraction)", "× (multiplication)",
+for caption in ("New question", "Check", "Quit", "Help", "+ (addition)", "- (subtraction)", "× (multiplication)",
                 "÷ (division)", "Numbers up to...", "Speed:", "Right", "Tries"):
     if not find(app, caption):
         fail(f"no control says '{caption}'")
@@ -35,17 +35,17 @@ help_text = find(app, "Help", pyatspi.ROLE_TEXT)
 if not help_text:
     fail("no help text")
 text = help_text.queryText().getText(0, -1)
-for words in ('button "New task"', 'button "Check"', 'button "Help"', "+, -, × and ÷"):
+for words in ('"New question" button', '"Check" button', '"Help" button', "+, -, × and ÷"):
     if words not in text:
         fail(f"the help does not say {words}")
 print("PASS: the settings and the help in English")
 
-keys(*["Tab"] * 7, *["Up"] * 9, *["shift+Tab"] * 7)  # the tempo stepped up to 10, back on "New task"
+keys(*["Tab"] * 7, *["Up"] * 9, *["shift+Tab"] * 7)  # the tempo stepped up to 10, back on "New question"
 
 
 def new_task(previous):
     keys("Return")
-    task = pump_until(lambda: last_task("Task") != previous and last_task("Task"))
+    task = pump_until(lambda: last_task("Question") != previous and last_task("Question"))
     if not task:
         fail("no task announced")
     if not last_heard("Feedback", r'Type in the answer, then click "Check" or press Enter!'):
@@ -61,23 +61,23 @@ def answer_right(task):
         keys("ctrl+a")
         type_text(str(answer_of(task)))
         keys("Return")
-        if pump_until(lambda: last_heard("Feedback", r"Yes, that answer is right!"), 5):
+        if pump_until(lambda: last_heard("Feedback", r"Well done, that's the right answer!"), 5):
             return
     fail(f"no right verdict for {task}")
 
 
 task = new_task(None)
 answer_right(task)
-if not pump_until(lambda: last_heard("Right answers", r"1")):
+if not pump_until(lambda: last_heard("Right", r"1")):
     fail("no right answer counted")
 print(f"PASS: heard '{task}' and the right verdict")
 
 task = new_task(task)
 type_text("0")
 keys("Return")
-if not pump_until(lambda: last_heard("Feedback", r"No, sorry, that is wrong! Try again!")):
+if not pump_until(lambda: last_heard("Feedback", r"Oops, that's not right! Have another go!")):
     fail("no wrong verdict")
-if not pump_until(lambda: last_heard("Feedback", r"Too bad, time is up! Try again!"), 20):
+if not pump_until(lambda: last_heard("Feedback", r"Oh dear, time's up! Have another go!"), 20):
     fail("no time-out")
 print("PASS: heard the wrong verdict and the time-out")
 
@@ -87,7 +87,7 @@ def game_over():
     return showing(find(app, "Congratulations! I give up! The game is over!"))
 
 
-task_label = pyatspi.utils.findDescendant(app, lambda o: o is not None and o.description == "Task", True)
+task_label = pyatspi.utils.findDescendant(app, lambda o: o is not None and o.description == "Question", True)
 end = None
 answer_right(task)
 for rounds in range(60):
@@ -103,7 +103,7 @@ for rounds in range(60):
     # text differs from the one before.
     if not pump_until(lambda: last_heard("Feedback", r'Type in the answer, then click "Check" or press Enter!')):
         fail("no new task")
-    task = last_task("Task") or task_label.name
+    task = last_task("Question") or task_label.name
     answer_right(task)
 if not end:
     fail("the game did not end")

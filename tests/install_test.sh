@@ -15,7 +15,8 @@ DESTDIR="$work/stage" cmake --install "$build" >"$work/install.log" || fail "cma
 root="$work/stage$prefix"
 for f in bin/zahlomat share/applications/zahlomat.desktop share/metainfo/org.example.zahlomat.metainfo.xml \
          share/icons/hicolor/scalable/apps/zahlomat.svg share/man/man1/zahlomat.1.gz \
-         share/doc/zahlomat/copyright share/zahlomat/demo/quox.bmp share/zahlomat/demo/quoxx.bmp; do
+         share/doc/zahlomat/copyright share/doc/zahlomat/LICENSE.fr share/doc/zahlomat/LICENSE.uk \
+         share/zahlomat/demo/quox.bmp share/zahlomat/demo/quoxx.bmp; do
   [ -s "$root/$f" ] || fail "missing $f"
 done
 [ -x "$root/bin/zahlomat" ] || fail "bin/zahlomat is not executable"

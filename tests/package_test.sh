@@ -34,7 +34,7 @@ case_name="unpacked files"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/zahlomat usr/share/applications/zahlomat.desktop usr/share/man/man1/zahlomat.1.gz \
-         usr/share/doc/zahlomat/copyright usr/share/doc/zahlomat/changelog.gz \
+         usr/share/doc/zahlomat/copyright usr/share/doc/zahlomat/changelog.gz usr/share/doc/zahlomat/LICENSE.fr \
          usr/share/icons/hicolor/256x256/apps/zahlomat.png usr/share/icons/hicolor/scalable/apps/zahlomat.svg \
          usr/share/metainfo/org.example.zahlomat.metainfo.xml usr/share/zahlomat/demo/quox.bmp; do
   [ -s "$root/$f" ] || fail "missing $f"

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The game in every language it speaks: each language's signs, the help
 // naming the buttons by their captions, every text inside its rectangle in
-// the fonts of the platform, nothing shown that bypasses the translation, and
-// the one choice of language at start.
+// the fonts of the platform, the end panel broken between its exclamations,
+// the screen reader naming the controls as their captions do, nothing shown
+// that bypasses the translation, and the one choice of language at start.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/Language.h"
 #include "exercise/StarRow.h"
@@ -116,6 +118,8 @@ QString quoted(const QString& language, const QString& caption)
         return QStringLiteral("«%1»").arg(caption);
     if (language == u"pl")
         return QStringLiteral("„%1”").arg(caption);
+    if (language == u"tr")
+        return QStringLiteral("“%1”").arg(caption);
     return QStringLiteral("\"%1\"").arg(caption);
 }
 
@@ -263,6 +267,7 @@ private slots:
         const QFont tileFont = f->Kacheln[0]->font();
         const int tileRoom = f->Kacheln[0]->width() - 2;
         for (const QString& text : {exercise::kindsSummary({true, true, true, true}),
+                                    QCoreApplication::translate("Window", "freeware"),
                                     QCoreApplication::translate("Window", "Tempo: %1").arg(10),
                                     QCoreApplication::translate("Window", "Maximum: %1").arg(9999)})
             check(overflow(QStringLiteral("tile"), tileFont, text, tileRoom, f->Kacheln[0]->height()));
@@ -284,6 +289,54 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
+    // The end panel breaks its lines only between its exclamations (the
+    // German one keeps its own breaks: its first exclamation is wider than
+    // the panel).
+    void endPanelBreaksOnlyBetweenExclamations_data() { addLanguageRows(false); }
+    void endPanelBreaksOnlyBetweenExclamations()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        GameWindow f;
+        const QString text = f->SchlussxL->caption();
+        QCOMPARE(f->SchlussxL->width(), 329);
+        QTextLayout layout(text, f->SchlussxL->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(f->SchlussxL->width());
+            lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        QVERIFY2(lines.size() >= 2, qPrintable(text));
+        for (const QString& line : lines)
+            QVERIFY2(line.endsWith(u'!') || line.endsWith(u'.'), qPrintable(lines.join(QStringLiteral(" / "))));
+    }
+
+    // A control that the screen reader names, and that a visible caption
+    // names too, has one name in both.
+    void screenReaderNamesEachControlAsItsCaption_data() { addLanguageRows(true); }
+    void screenReaderNamesEachControlAsItsCaption()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        GameWindow f;
+        // The caption without the dots or colon that lead on to its control.
+        const auto captionName = [](QString caption) {
+            while (!caption.isEmpty() && QStringLiteral(".:…\u00a0 ").contains(caption.back()))
+                caption.chop(1);
+            return caption;
+        };
+        QCOMPARE(f->PlusL->accessibleDescription(), f->ErfolgeL->caption());
+        QCOMPARE(f->AnzahlL->accessibleDescription(), f->VersucheL->caption());
+        QCOMPARE(f->MaxM->accessibleName(), captionName(f->ZahlbereichsL->caption()));
+        QCOMPARE(f->TempoM->accessibleName(), captionName(f->TempoL->caption()));
+        QCOMPARE(f->HilfeM->accessibleName(), f->HilfeBB->text());
+    }
+
     void nothingShownBypassesTheTranslation()
     {
         MarkingTranslator marking;
@@ -299,7 +352,6 @@ private slots:
                                                  "Morvex",
                                                  "v 1.3",
                                                  "Morvex vi/mmiv v 1.3",
-                                                 "freeware",
                                                  "www.zahlomat.example.org",
                                                  "TitelP",
                                                  exercise::placeholderStarRow};

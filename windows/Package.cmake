@@ -15,6 +15,11 @@ install(FILES ${deps}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
 # Explorer starts the program in its own folder: the demo lies beside it.
 install(DIRECTORY ${ZAHLOMAT_ASSETS}/demo/ DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE RENAME LICENSE.txt DESTINATION .)
+# The licence's translations beside it, each a translation of the German text that holds.
+set(licence_translations fr es tr pl uk)
+foreach(code IN LISTS licence_translations)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE.${code} RENAME LICENSE.${code}.txt DESTINATION .)
+endforeach()
 install(DIRECTORY ${deps}/licences/ DESTINATION licences)
 # The DLLs are stripped like the program: the cross-built ones carry symbols.
 install(CODE "
@@ -31,17 +36,24 @@ set(CPACK_PACKAGE_VENDOR "${ZAHLOMAT_COMPANY}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME Zahlomat-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
-# The German installer's licence page opens on the German text, the one that
-# holds; the English translation follows it.
+# Every installer's licence page opens on the German text, the one that
+# holds; the translation into the installer's language follows it (English
+# for the German and the English installer).
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
 string(REGEX MATCH "^[^\n]*\n([^\n]*)\n\n(English\n.*)\n\n(Deutsch\n.*)\n\n([^\n]*)\n([^\n]*)\n$" licence_parts "${licence}")
 if(NOT licence_parts)
   message(FATAL_ERROR "LICENSE does not have its parts: title, copyright, English, Deutsch, the English and the German last word")
 endif()
-file(WRITE ${CMAKE_BINARY_DIR}/installer/LICENSE.txt
-     "Zahlomat-Lizenz (LicenseRef-Zahlomat)\n${CMAKE_MATCH_1}\n\n${CMAKE_MATCH_3}\n\n${CMAKE_MATCH_5}\n\n\n"
-     "${CMAKE_MATCH_2}\n\n${CMAKE_MATCH_4}\n")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/installer/LICENSE.txt)
+set(german_licence "Zahlomat-Lizenz (LicenseRef-Zahlomat)\n${CMAKE_MATCH_1}\n\n${CMAKE_MATCH_3}\n\n${CMAKE_MATCH_5}\n\n\n")
+set(licence_pages ${CMAKE_BINARY_DIR}/installer)
+foreach(code de en)
+  file(WRITE ${licence_pages}/LICENSE-${code}.txt "${german_licence}${CMAKE_MATCH_2}\n\n${CMAKE_MATCH_4}\n")
+endforeach()
+foreach(code IN LISTS licence_translations)
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE.${code} translation)
+  file(WRITE ${licence_pages}/LICENSE-${code}.txt "${german_licence}${translation}")
+endforeach()
+set(CPACK_RESOURCE_FILE_LICENSE ${licence_pages}/LICENSE-de.txt)
 # No version in the folder, the Start menu or the uninstall key: a newer
 # installer replaces an older one, after running its uninstaller.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zahlomat)
@@ -60,7 +72,19 @@ set(CPACK_NSIS_MUI_HEADERIMAGE ${ZAHLOMAT_ASSETS}/icons/installer-header.bmp)
 # nothing under 64-bit Windows; the script and the licence are UTF-8.
 # The footer names the program (CPack's own BrandingText adds a trim option
 # that Debian's makensis refuses).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh\nBrandingText \"Zahlomat ${PROJECT_VERSION}\"")
+# The installer carries a version resource like the program's, and is as
+# aware of the screen's scale as the program.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh\nBrandingText \"Zahlomat ${PROJECT_VERSION}\"
+  VIProductVersion ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0
+  VIFileVersion ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0
+  VIAddVersionKey /LANG=1031 ProductName Zahlomat
+  VIAddVersionKey /LANG=1031 CompanyName \"${ZAHLOMAT_COMPANY}\"
+  VIAddVersionKey /LANG=1031 FileDescription \"Zahlomat – Installation\"
+  VIAddVersionKey /LANG=1031 FileVersion ${PROJECT_VERSION}
+  VIAddVersionKey /LANG=1031 ProductVersion ${PROJECT_VERSION}
+  VIAddVersionKey /LANG=1031 LegalCopyright \"${ZAHLOMAT_COPYRIGHT}\"
+  ManifestDPIAware true
+  ManifestDPIAwareness PerMonitorV2,System")
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")  # one argument: CPack would prefix a lone "UTF8"
 # Both shortcuts start in the program's folder, the demo photos, and in the
 # language the installer spoke; their names in that language are recorded
@@ -98,8 +122,16 @@ foreach(language German English French Spanish Turkish Polish Ukrainian)
 endforeach()
 string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro MUI_LANGDLL_DISPLAY\n" template "${template}")
 string(REPLACE "Function un.onInit\n" "Function un.onInit\n  !insertmacro MUI_UNGETLANGUAGE\n" template "${template}")
-string(REPLACE "\"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\""
-               "\"$(AlreadyInstalled)\"" template "${template}")
+# An installed version: one question, remove it and go on, or cancel.
+string(REPLACE "MB_YESNOCANCEL|MB_ICONEXCLAMATION \\\n  \"@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?\" \\\n  /SD IDYES IDYES uninst IDNO inst"
+               "MB_YESNO|MB_ICONQUESTION \"$(AlreadyInstalled)\" /SD IDYES IDYES uninst" template "${template}")
+if(NOT template MATCHES "AlreadyInstalled")
+  message(FATAL_ERROR "CMake's installer script no longer asks as it did before installing over an installed version")
+endif()
+# The uninstaller's label before its folder, as short as each language needs.
+string(REPLACE "  !insertmacro MUI_UNPAGE_CONFIRM\n"
+               "  !define MUI_UNCONFIRMPAGE_TEXT_LOCATION \"$(UninstallingFrom)\"\n  !insertmacro MUI_UNPAGE_CONFIRM\n"
+               template "${template}")
 string(REPLACE "\"Uninstall failed.\"" "\"$(UninstallFailed)\"" template "${template}")
 string(REPLACE "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Uninstall.lnk\""
                "CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\$(UninstallShortcut).lnk\"" template "${template}")
@@ -117,7 +149,7 @@ endforeach()
 foreach(part licence_page finish_page uninstall_finish_page texts functions)
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/installer/${part}.nsh ${part})
 endforeach()
-string(REPLACE "@ZAHLOMAT_LICENCE@" "${PROJECT_SOURCE_DIR}/LICENSE" texts "${texts}")
+string(REPLACE "@ZAHLOMAT_LICENCE_PAGES@" "${licence_pages}" texts "${texts}")
 string(REPLACE "  @CPACK_NSIS_LICENSE_PAGE@\n" "${licence_page}" template "${template}")
 string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n"
                "  !insertmacro MUI_UNPAGE_INSTFILES\n${uninstall_finish_page}${languages}${texts}" template "${template}")

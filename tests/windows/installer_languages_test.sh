@@ -12,21 +12,8 @@ here=$(dirname "$0")
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zahlomat'
 source "$here/wine_xsession.sh"
 source "$here/window_controls.sh"
+source "$here/wine_language.sh"
 wine_xsession_start
-
-# in_language LL_CC: a fresh prefix whose Windows display language is that
-# of the Unix locale LL_CC.UTF-8, made for the prefix.
-in_language() {
-  wine_prefix_remove
-  wine_prefix_copy no-trap
-  mkdir "$WINEPREFIX/locales"
-  localedef -i "$1" -f UTF-8 "$WINEPREFIX/locales/$1.UTF-8" >/dev/null 2>&1 || [ -d "$WINEPREFIX/locales/$1.UTF-8" ] ||
-    fail "localedef $1 failed"
-  export LOCPATH="$WINEPREFIX/locales" LANG="$1.UTF-8" LC_ALL="$1.UTF-8"
-  drive_c="$WINEPREFIX/drive_c"
-  folder="$drive_c/Program Files/Zahlomat"
-  menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zahlomat"
-}
 
 case_name="the language dialog preselects Windows' display language"
 in_language fr_FR
@@ -43,9 +30,9 @@ echo "PASS: $case_name"
 # LL_CC CODE "OWN PHOTOS" "UNINSTALL": the shortcuts' names and arguments in
 # that language, and their removal.
 for language in "de_DE de|Zahlomat – Eigene Fotos …|Zahlomat entfernen" \
-  "en_US en|Zahlomat – Own photos …|Uninstall Zahlomat" \
-  "fr_FR fr|Zahlomat – Mes photos …|Désinstaller Zahlomat" \
-  "uk_UA uk|Zahlomat – Власні фото …|Видалити Zahlomat"; do
+  "en_US en|Zahlomat – Your own photos…|Uninstall Zahlomat" \
+  "fr_FR fr|Zahlomat – Mes photos…|Désinstaller Zahlomat" \
+  "uk_UA uk|Zahlomat – Власні фото…|Видалити Zahlomat"; do
   IFS='|' read -r locale_code own_photos uninstall <<<"$language"
   read -r locale code <<<"$locale_code"
   case_name="the shortcuts in $locale"

@@ -3,7 +3,8 @@
 # The installer, silently in a fresh prefix: the files and both shortcuts,
 # the uninstall entry in Windows' list of programs, the program started as
 # each shortcut starts it and playing a task there, and an uninstall that
-# leaves nothing behind but a photo the user put into the program's folder.
+# leaves nothing behind but a photo the user put into the program's folder;
+# the installer's own version resource and manifest.
 #   installer_test.sh INSTALLER.exe XGRAB VERSION PUBLISHER
 set -euo pipefail
 installer=$(realpath "$1") xgrab=$(realpath "$2") version=$3 publisher=$4
@@ -17,11 +18,20 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zahlomat'
 # A Windows path of the prefix as a host path.
 host_path() { local p=${1//\\//}; echo "$drive_c/${p#C:/}"; }
 
+case_name="the installer's version resource and its DPI-aware manifest"
+resources=$(/usr/bin/python3 "$here/version_resource.py" "$installer")
+for expected in "ProductName=Zahlomat" "ProductVersion=$version" "FileVersion=$version" "CompanyName=$publisher" \
+  "dpiAware=true" "dpiAwareness=PerMonitorV2,System"; do
+  grep -qxF "$expected" <<<"$resources" || fail "no $expected in the installer's resources: $(tr '\n' '|' <<<"$resources")"
+done
+echo "PASS: $case_name"
+
 case_name="a silent install"
 timeout 120 wine "$installer" /S || fail "the installer ended with $?"
 for f in zahlomat.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libexif-12.dll libstdc++-6.dll libgcc_s_seh-1.dll \
   libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll quox.bmp quoxx.bmp Weinberg.jpg \
-  Weinberg.txt LICENSE.txt licences/Qt/LGPL-3.0-only.txt licences/Qt/SOURCE.txt licences/libexif/COPYING.txt \
+  Weinberg.txt LICENSE.txt LICENSE.fr.txt LICENSE.es.txt LICENSE.tr.txt LICENSE.pl.txt LICENSE.uk.txt \
+  licences/Qt/LGPL-3.0-only.txt licences/Qt/SOURCE.txt licences/libexif/COPYING.txt \
   licences/libexif/SOURCE.txt licences/libjpeg-turbo/LICENSE.md licences/MinGW/winpthreads.txt \
   licences/Qt-bundled/FreeType.txt Uninstall.exe; do
   [ -f "$folder/$f" ] || fail "not installed: $f"
