@@ -48,10 +48,12 @@ void describe(QCommandLineParser& parser)
 }
 
 // Qt's help and help-all options describe themselves in Qt's context; some of
-// Qt's catalogues lack these two, so the game's own catalogues carry them.
+// Qt's catalogues lack them, so the game's own catalogues carry them, in the
+// wording of Qt 6.4 and of Qt 6.8 alike.
 [[maybe_unused]] constexpr const char* qtsOwnOptions[] = {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help, including generic Qt options."),
 };
 
 int fail(const QString& message)

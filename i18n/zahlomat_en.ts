@@ -298,6 +298,10 @@ is not allowed without the authors&apos; permission.</translation>
         <source>Displays help including Qt specific options.</source>
         <translation>Displays help including Qt specific options.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Displays help, including generic Qt options.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

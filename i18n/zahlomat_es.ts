@@ -298,6 +298,10 @@ está permitido sin el permiso de los autores.</translation>
         <source>Displays help including Qt specific options.</source>
         <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

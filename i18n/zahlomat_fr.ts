@@ -298,6 +298,10 @@ sont interdits sans l’accord des auteurs.</translation>
         <source>Displays help including Qt specific options.</source>
         <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Afficher l’aide, y compris les options propres à Qt.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

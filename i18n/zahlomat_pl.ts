@@ -298,6 +298,10 @@ go sprzedawać ani używać zarobkowo.</translation>
         <source>Displays help including Qt specific options.</source>
         <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

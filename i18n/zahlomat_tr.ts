@@ -298,6 +298,10 @@ ya da ticari olarak kullanmak yasaktır.</translation>
         <source>Displays help including Qt specific options.</source>
         <translation>Qt&apos;ye özgü seçenekleri içeren yardımı görüntüler.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Qt&apos;ye özgü seçenekleri içeren yardımı görüntüler.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>

@@ -298,6 +298,10 @@ Verkauf ist ohne Zustimmung der Autoren nicht erlaubt.</source>
         <source>Displays help including Qt specific options.</source>
         <translation>Відображає довідку, включно з опціями, специфічними для Qt.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Відображає довідку, включно з опціями, специфічними для Qt.</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
