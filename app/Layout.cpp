@@ -135,6 +135,7 @@ void TZahlomatF::buildLayout()
     jpgTitelP = panel(GrafikP, "jpgTitelP", {800, 616, 153, 33}, clSilver);
     jpgTitelP->setCaption(QStringLiteral("jpgTitel"));
     assignFont(jpgTitelP, {Face::Arial, 16, clBlack}, AtStart::hidden);
+    jpgTitelP->fitCaptionDownTo(11); // a parent's long title shows whole
     jpgTitelP->hide();
 
     finale.workPanel = {207, 140, 552, 386};

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The finale in a real window: a title typed in today's editors, saved as
 // UTF-8 (Linux editors, Notepad) or as UTF-16 (Notepad's "Unicode"), shows
-// on the screen as it was typed. Run on Xvfb, and under Wine on Xvfb.
+// on the screen as it was typed, and a long one whole. Run on Xvfb, and
+// under Wine on Xvfb.
 #include <QScreen>
 #include <QTest>
 
@@ -32,6 +33,49 @@ int inkPixels(QWidget* control)
     return ink;
 }
 
+// The panel's rows of ink, as separate lines of text: a row of ink after a row without.
+int inkLines(QWidget* control)
+{
+    const QImage drawn = control->grab().toImage();
+    int lines = 0;
+    bool previous = false;
+    for (int y = 0; y < drawn.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < drawn.width(); ++x)
+            ink = ink || qGray(drawn.pixel(x, y)) < 80;
+        lines += ink && !previous;
+        previous = ink;
+    }
+    return lines;
+}
+
+// Whether the ink keeps off the panel's inner edges on both sides, as a
+// caption does that is shown whole (one cut off at both ends reaches them).
+bool inkInsideTheEdges(QWidget* control, const QRect& contents)
+{
+    const QImage drawn = control->grab().toImage();
+    for (int y = contents.top(); y <= contents.bottom(); ++y)
+        for (const int x : {contents.left(), contents.right()})
+            if (qGray(drawn.pixel(x, y)) < 80)
+                return false;
+    return true;
+}
+
+// Plays a game in that folder until the whole photo and its title show.
+void playToTheFinale(GameWindow& f)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    int rounds = 0;
+    while (f->SchlussP->isHidden() && rounds++ < 2000) {
+        f.enter(); // "neue Aufgabe"
+        if (!f->SchlussP->isHidden())
+            break;
+        f.answer(QString::number(f->game.Ergebnis));
+    }
+    QVERIFY(!f->SchlussP->isHidden());
+    f.ticks(900);
+}
+
 } // namespace
 
 class TitleFinaleTest : public QObject {
@@ -52,18 +96,35 @@ private slots:
         folder.file("Dom.txt", contents);
         folder.logos();
         GameWindow f(4242);
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        int rounds = 0;
-        while (f->SchlussP->isHidden() && rounds++ < 2000) {
-            f.enter(); // "neue Aufgabe"
-            if (!f->SchlussP->isHidden())
-                break;
-            f.answer(QString::number(f->game.Ergebnis));
-        }
-        QVERIFY(!f->SchlussP->isHidden());
-        f.ticks(900);
+        playToTheFinale(f);
         QCOMPARE(f->jpgTitelP->caption(), QStringLiteral("Köln – Dom"));
         QVERIFY2(inkPixels(f->jpgTitelP) > 100, "the title is written on the panel");
+        QTRY_VERIFY2(screenShows(f->jpgTitelP), "the screen shows the panel with its title");
+    }
+
+    // A parent's title, 153 x 33 px in Arial 16 px: smaller letters, then two lines.
+    void finaleShowsALongTitleWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("19 characters") << "Bodensee im Sommer!" << 1;
+        QTest::newRow("40 characters") << "Bodensee – Grüße von Oma und Opa, 2026 !!" << 2;
+        QTest::newRow("80 characters")
+            << "Sommerferien in Cornwall – Mum's Geburtstag am Strand von St Ives, Juli 2026 :-)" << 2;
+    }
+    void finaleShowsALongTitleWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, lines);
+        TempFolder folder;
+        folder.photo("Urlaub.jpg", 960, 600);
+        folder.file("Urlaub.txt", title.toUtf8());
+        folder.logos();
+        GameWindow f(4242);
+        playToTheFinale(f);
+        QCOMPARE(f->jpgTitelP->caption(), title);
+        QCOMPARE(inkLines(f->jpgTitelP), lines);
+        QVERIFY2(inkInsideTheEdges(f->jpgTitelP, f->jpgTitelP->contentsRect()), "the title is cut off at its ends");
         QTRY_VERIFY2(screenShows(f->jpgTitelP), "the screen shows the panel with its title");
     }
 };

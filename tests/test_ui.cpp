@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The widget layer: the error box's text and the guard around handlers, the
-// application title, the deadline timer and the sounds' back-off.
+// application title, the deadline timer and the sounds' back-off, and a
+// caption fitted into its room without losing its words.
 #include <QElapsedTimer>
 #include <QTest>
 #include <stdexcept>
 
 #include "ui/Application.h"
+#include "ui/CaptionFit.h"
+#include "ui/Look.h"
 #include "ui/ErrorBox.h"
 #include "ui/Sound.h"
 #include "ui/DeadlineTimer.h"
@@ -70,6 +73,49 @@ private slots:
 
     // The timer is armed for a moment of the clock; arming it again for the
     // same moment, faster than it waits, must not keep it from firing.
+    // The photo title's panel: 151 x 31 inside its bevel, Arial 16 px, down to 11 px.
+    void captionFitsWithoutLosingWords_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("shrunk");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("fits as it is") << "Köln – Dom" << 1 << false << false;
+        QTest::newRow("19 characters") << "Bodensee im Sommer!" << 1 << true << false;
+        QTest::newRow("40 characters") << "Bodensee – Grüße von Oma und Opa, 2026 !!" << 2 << true << false;
+        QTest::newRow("80 characters")
+            << "Sommerferien in Cornwall – Mum's Geburtstag am Strand von St Ives, Juli 2026 :-)" << 2 << true << true;
+        QTest::newRow("one word of 20 letters") << QString(20, u'W') << 2 << true << false;
+        QTest::newRow("one word of 40 letters") << QString(40, u'W') << 2 << true << true;
+        QTest::newRow("more than two lines hold")
+            << QStringLiteral("Ein sehr langer Titel, ").repeated(8).trimmed() << 2 << true << true;
+    }
+    void captionFitsWithoutLosingWords()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, lines);
+        QFETCH(bool, shrunk);
+        QFETCH(bool, elided);
+        const QFont font = ui::makeFont(ui::Face::Arial, 16, ui::Style::Regular);
+        const QRect room(1, 1, 151, 31);
+        const ui::FittedCaption fitted = ui::fitCaption(caption, font, room, 11);
+        QCOMPARE(fitted.lines.size(), lines);
+        QCOMPARE(fitted.font.pixelSize() < 16, shrunk);
+        QVERIFY(fitted.font.pixelSize() >= 11);
+        if (lines == 2)
+            QCOMPARE(fitted.font.pixelSize(), 11);
+        const QFontMetrics metrics(fitted.font);
+        for (const QString& line : fitted.lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= room.width(), qPrintable(line));
+        QVERIFY(fitted.lines.size() * metrics.height() <= room.height());
+        QCOMPARE(fitted.lines.last().endsWith(u'…'), elided);
+        if (!elided) {
+            QString shown = fitted.lines.join(QString());
+            QString whole = caption;
+            QCOMPARE(shown.remove(u' '), whole.remove(u' '));
+        }
+    }
+
     void deadlineTimerFiresOnceAtItsMoment()
     {
         runtime::SteadyClock clock;

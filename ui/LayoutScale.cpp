@@ -73,6 +73,11 @@ QRect layoutGeometry(const QWidget* control)
     return control->property(layoutRectProperty).toRect();
 }
 
+int fontPixelsAtScale(int layoutPixels)
+{
+    return fontPixels(layoutPixels, scale_);
+}
+
 void setFace(QWidget* control, const QFont& font)
 {
     const int pixels = font.pixelSize();

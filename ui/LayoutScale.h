@@ -37,6 +37,9 @@ QRect layoutGeometry(const QWidget* control);
 // caption that fits in the layout fits at the scale too.
 void setFace(QWidget* control, const QFont& font);
 
+// A font's pixel size of the layout as the scale shows it.
+int fontPixelsAtScale(int layoutPixels);
+
 // Every placed control of the window anew at that scale.
 void rescaleLayout(QWidget& window, double scale);
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "ui/Accessibility.h"
+#include "ui/CaptionFit.h"
+#include "ui/LayoutScale.h"
 
 namespace ui {
 
@@ -69,8 +71,15 @@ void Panel::paintEvent(QPaintEvent*)
     if (caption_.isEmpty())
         return;
     painter.setPen(palette().color(QPalette::WindowText));
+    const QRect room = contentsRect();
+    if (smallestLayoutPixels_ > 0 && QFontMetrics(font()).horizontalAdvance(caption_) > room.width()) {
+        const FittedCaption fitted = fitCaption(caption_, font(), room, fontPixelsAtScale(smallestLayoutPixels_));
+        painter.setFont(fitted.font);
+        painter.drawText(room, Qt::AlignCenter, fitted.lines.join(u'\n'));
+        return;
+    }
     // One line, centred: a caption wider than the panel is cut off at both ends.
-    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event)

@@ -13,6 +13,10 @@ public:
     explicit Panel(QWidget* parent);
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // A caption too wide for one line then shrinks down to that font size of
+    // the layout, and then takes two lines (ui/CaptionFit.h) instead of
+    // being cut off at both ends.
+    void fitCaptionDownTo(int smallestLayoutPixels) { smallestLayoutPixels_ = smallestLayoutPixels; }
 
 signals:
     void clicked();
@@ -23,6 +27,7 @@ protected:
 
 private:
     QString caption_;
+    int smallestLayoutPixels_ = 0;
 };
 
 } // namespace ui
