@@ -53,6 +53,10 @@ foreach(code IN LISTS ZAHLOMAT_LICENCE_TRANSLATIONS)
   file(WRITE ${licence_pages}/LICENSE-${code}.txt "${german_licence}${translation}")
 endforeach()
 set(CPACK_RESOURCE_FILE_LICENSE ${licence_pages}/LICENSE-de.txt)
+list(TRANSFORM ZAHLOMAT_LICENCE_TRANSLATIONS PREPEND ${PROJECT_SOURCE_DIR}/LICENSE. OUTPUT_VARIABLE licence_files)
+# The installer is put together here, when CMake runs: an edited licence or
+# installer text makes it run again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${licence_files})
 # No version in the folder, the Start menu or the uninstall key: a newer
 # installer replaces an older one, after running its uninstaller.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zahlomat)
@@ -147,6 +151,7 @@ endforeach()
 # steps and texts they use.
 foreach(part licence_page finish_page uninstall_finish_page texts functions)
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/installer/${part}.nsh ${part})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/installer/${part}.nsh)
 endforeach()
 string(REPLACE "@ZAHLOMAT_LICENCE_PAGES@" "${licence_pages}" texts "${texts}")
 string(REPLACE "  @CPACK_NSIS_LICENSE_PAGE@\n" "${licence_page}" template "${template}")
