@@ -16,10 +16,11 @@ Español (traducción)
 4. EXENCIÓN DE GARANTÍA. El programa se ofrece «tal cual», sin garantía de
    ningún tipo, ni expresa ni implícita, incluidas, entre otras, las
    garantías de comerciabilidad, de idoneidad para un fin determinado y de
-   no infracción. En ningún caso serán los autores responsables de ninguna
-   reclamación, daño u otra responsabilidad, ya sea por vía contractual,
-   extracontractual o de otro tipo, que se derive del programa, de su uso o
-   de cualquier otro trato con él, o que guarde relación con ellos.
+   no infracción. En la medida en que lo permita la ley, en ningún caso
+   serán los autores responsables de ninguna reclamación, daño u otra
+   responsabilidad, ya sea por vía contractual, extracontractual o de otro
+   tipo, que se derive del programa, de su uso o de cualquier otro trato
+   con él, o que guarde relación con ellos.
 
 Esta es una traducción; si difiere de la versión alemana, prevalece la
 versión alemana.

@@ -16,12 +16,12 @@ Polski (tłumaczenie)
 4. WYŁĄCZENIE GWARANCJI. Program jest udostępniany w takim stanie, w jakim
    jest („tak jak jest”), bez jakiejkolwiek gwarancji, ani wyraźnej, ani
    dorozumianej, w tym między innymi gwarancji przydatności handlowej,
-   przydatności do określonego celu i nienaruszania praw osób trzecich.
-   Autorzy w żadnym wypadku nie ponoszą odpowiedzialności za jakiekolwiek
-   roszczenia, szkody ani inne zobowiązania, czy to z tytułu umowy, czynu
-   niedozwolonego, czy z innej podstawy, powstałe na skutek programu lub
-   w związku z programem, jego używaniem albo innymi czynnościami z nim
-   związanymi.
+   przydatności do określonego celu i nienaruszania praw osób trzecich. W
+   zakresie dopuszczalnym przez prawo autorzy w żadnym wypadku nie ponoszą
+   odpowiedzialności za jakiekolwiek roszczenia, szkody ani inne
+   zobowiązania, czy to z tytułu umowy, czynu niedozwolonego, czy z innej
+   podstawy, powstałe na skutek programu lub w związku z programem, jego
+   używaniem albo innymi czynnościami z nim związanymi.
 
 To jest tłumaczenie; jeśli różni się od wersji niemieckiej, wiążąca jest
 wersja niemiecka.
