@@ -3,7 +3,6 @@
 // reads its photos, titles and logos from the current folder, or from the one
 // given on the command line or chosen in a dialog.
 #include "app/CommandLine.h"
-#include "app/Language.h"
 #include "app/TZahlomatF.h"
 #include "ui/Application.h"
 #include "runtime/ProcessStart.h"
@@ -13,14 +12,14 @@
 int main(int argc, char** argv)
 {
     runtime::prepareProcess();
-    const app::Language language(argc, argv);
-    if (const auto exitCode = app::answerBeforeDisplay(argc, argv, language))
-        return *exitCode;
+    const app::CommandLine commandLine = app::readCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
     const ui::FontWarmUp fonts;
     ui::Application application(argc, argv);
-    language.install();
+    commandLine.language.install();
     QGuiApplication::setDesktopFileName(QStringLiteral("zahlomat"));  // the app id a Wayland compositor sees
-    if (const auto exitCode = app::enterFolder(application.arguments()))
+    if (const auto exitCode = app::enterFolder(commandLine))
         return *exitCode;
     ui::ScreenPlacement placement(app::TZahlomatF::layoutSize, app::TZahlomatF::layoutPosition);
     app::TZahlomatF ZahlomatF;

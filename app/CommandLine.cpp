@@ -3,10 +3,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <cstring>
 
-#include "app/Language.h"
+#include "app/QtsOwnOptions.h"
 #include "runtime/Console.h"
 #include "runtime/Files.h"
 #include "ui/FolderDialog.h"
@@ -18,9 +19,13 @@ namespace {
 const QString chooseFolder = QStringLiteral("choose-folder");
 const QString language = QStringLiteral("language");
 
+// The game's options, described in the language installed now: the parse
+// needs only their names, the help their descriptions.
 void describe(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZAHLOMAT_VERSION));
+    // Qt's own options are single words after one dash.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     //: The description in --help: lines of at most 79 characters. ORDNER is the argument's
     //: name as translated on its own.
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -38,8 +43,9 @@ void describe(QCommandLineParser& parser)
     //: --language in --help: %1 lists the codes Zahlomat speaks. CODE is the value's name.
     parser.addOption({language,
                       QCoreApplication::translate("CommandLine", "Sprache des Spiels: %1 (mit oder ohne Region).")
-                          .arg(app::spokenLanguages().join(QStringLiteral(", "))),
+                          .arg(spokenLanguages().join(QStringLiteral(", "))),
                       QCoreApplication::translate("CommandLine", "CODE")});
+    parser.addOptions(qtsOwnOptions());
     //: The argument's name in --help and in the error "nur ein ORDNER ...".
     const QString folder = QCoreApplication::translate("CommandLine", "ORDNER");
     parser.addPositionalArgument(
@@ -50,7 +56,7 @@ void describe(QCommandLineParser& parser)
 // Qt's help and help-all options describe themselves in Qt's context; some of
 // Qt's catalogues lack them, so the game's own catalogues carry them, in the
 // wording of Qt 6.4 and of Qt 6.8 alike.
-[[maybe_unused]] constexpr const char* qtsOwnOptions[] = {
+[[maybe_unused]] constexpr const char* qtsOwnDescriptions[] = {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help, including generic Qt options."),
@@ -111,57 +117,101 @@ std::optional<QString> unusable(const QString& folder)
     return std::nullopt;
 }
 
-std::optional<int> tooManyFolders(const QStringList& folders)
+Request requestOf(const QCommandLineParser& parser)
 {
-    if (folders.size() > 1)
-        //: A command-line error. ORDNER is the argument's name as translated on its own.
-        return fail(QCoreApplication::translate("CommandLine", "nur ein ORDNER kann angegeben werden (siehe --help)"));
+    if (parser.isSet(QStringLiteral("help")))
+        return Request::Help;
+    if (parser.isSet(QStringLiteral("help-all")))
+        return Request::HelpWithQtsOptions;
+    if (parser.isSet(QStringLiteral("version")))
+        return Request::Version;
+    return Request::Play;
+}
+
+// What needs no display, answered in the language installed.
+std::optional<int> answerBeforeDisplay(const Arguments& arguments)
+{
+    if (!arguments.error.isEmpty())
+        return fail(arguments.error);
+    switch (arguments.request) {
+    case Request::Help: {
+        QCommandLineParser parser;
+        describe(parser);
+        return answer(parser.helpText());
+    }
+    case Request::Version:
+        return answer(
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+    case Request::HelpWithQtsOptions: // Qt alone knows its options, with its application object
+    case Request::Play:
+        break;
+    }
+    if (!arguments.options.folder.isEmpty())
+        if (const auto why = unusable(arguments.options.folder))
+            return fail(*why);
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<int> answerBeforeDisplay(int argc, char** argv, const app::Language& language)
+Arguments parseArguments(const QStringList& given)
 {
-    const QCoreApplication core(argc, argv);
-    language.install();
-    if (const auto& unknown = language.unknownOption())
-        //: A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.
-        return fail(QCoreApplication::translate("CommandLine", "unbekannte Sprache \"%1\" (bekannt sind %2)")
-                        .arg(*unknown, app::spokenLanguages().join(QStringLiteral(", "))));
     QCommandLineParser parser;
     describe(parser);
-    // An option unknown here may be one of Qt's own; the application object
-    // takes those out, and the parse after it has the last word.
-    if (!parser.parse(core.arguments()))
-        return std::nullopt;
-    if (parser.isSet(QStringLiteral("help")))
-        return answer(parser.helpText());
-    if (parser.isSet(QStringLiteral("version")))
-        return answer(
-            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+    Arguments arguments;
+    const bool parsed = parser.parse(given);
+    // A language Zahlomat does not speak is named before any other fault; a
+    // missing value is Qt's to name.
+    if (parser.isSet(language) && (parsed || !parser.value(language).isEmpty())) {
+        const QString code = parser.value(language);
+        arguments.options.language = spokenLanguageOf(code);
+        if (!arguments.options.language) {
+            //: A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.
+            arguments.error = QCoreApplication::translate("CommandLine", "unbekannte Sprache \"%1\" (bekannt sind %2)")
+                                  .arg(code, spokenLanguages().join(QStringLiteral(", ")));
+            return arguments;
+        }
+    }
+    if (!parsed) {
+        arguments.error = parser.errorText(); // Qt's usual message
+        return arguments;
+    }
+    arguments.request = requestOf(parser);
+    arguments.options.chooseFolder = parser.isSet(chooseFolder);
     const QStringList folders = parser.positionalArguments();
-    if (const auto exitCode = tooManyFolders(folders))
-        return exitCode;
-    if (folders.size() == 1)
-        if (const auto why = unusable(folders.front()))
-            return fail(*why);
-    return std::nullopt;
+    if (folders.size() > 1)
+        //: A command-line error. ORDNER is the argument's name as translated on its own.
+        arguments.error = QCoreApplication::translate("CommandLine", "nur ein ORDNER kann angegeben werden (siehe --help)");
+    else
+        arguments.options.folder = folders.value(0);
+    return arguments;
 }
 
-std::optional<int> enterFolder(const QStringList& arguments)
+CommandLine readCommandLine(int& argc, char** argv)
 {
-    QCommandLineParser parser;
-    describe(parser);
-    if (!parser.parse(arguments)) // Qt's usual message and exit code 1 for a wrong option
-        return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help-all")))
-        parser.process(arguments); // Qt's own options too
-    const QStringList folders = parser.positionalArguments();
-    if (const auto exitCode = tooManyFolders(folders))
-        return exitCode;
-    QString folder = folders.value(0);
-    if (parser.isSet(chooseFolder)) {
+    const QCoreApplication core(argc, argv); // the arguments as the system gives them
+    const QStringList given = core.arguments();
+    Arguments arguments = parseArguments(given);
+    CommandLine commandLine{{}, Language(arguments.options.language, QLocale::system().uiLanguages()), {}};
+    commandLine.language.install();
+    // The messages in the language now chosen.
+    if (!arguments.error.isEmpty())
+        arguments = parseArguments(given);
+    commandLine.exitCode = answerBeforeDisplay(arguments);
+    commandLine.arguments = std::move(arguments);
+    return commandLine;
+}
+
+std::optional<int> enterFolder(const CommandLine& commandLine)
+{
+    const Options& options = commandLine.arguments.options;
+    if (commandLine.arguments.request == Request::HelpWithQtsOptions) {
+        QCommandLineParser parser;
+        describe(parser);
+        parser.process(QCoreApplication::arguments()); // prints, and ends the program
+    }
+    QString folder = options.folder;
+    if (options.chooseFolder) {
         const QString start = folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                                                : folder;
         //: The title of the folder dialog that --choose-folder opens.

@@ -2,9 +2,7 @@
 #include "app/Language.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
-#include <cstring>
 
 namespace app {
 
@@ -35,36 +33,9 @@ QString firstSpokenLanguage(const QStringList& uiLanguages)
     return spokenLanguages().front();
 }
 
-std::optional<QString> languageOption(int argc, char** argv)
+Language::Language(const std::optional<QString>& chosen, const QStringList& uiLanguages)
+    : code_(chosen.value_or(firstSpokenLanguage(uiLanguages)))
 {
-    static constexpr char name[] = "--language";
-    std::optional<QString> value;
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (std::strcmp(argument, "--") == 0)
-            break;
-        if (std::strcmp(argument, name) == 0 && i + 1 < argc)
-            value = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strncmp(argument, name, sizeof name - 1) == 0 && argument[sizeof name - 1] == '=')
-            value = QString::fromLocal8Bit(argument + sizeof name);
-    }
-    return value;
-}
-
-Language::Language(int argc, char** argv)
-    : Language(languageOption(argc, argv), QLocale::system().uiLanguages())
-{
-}
-
-Language::Language(const std::optional<QString>& option, const QStringList& uiLanguages)
-    : code_(firstSpokenLanguage(uiLanguages))
-{
-    if (option) {
-        if (const auto language = spokenLanguageOf(*option))
-            code_ = *language;
-        else
-            unknown_ = *option;
-    }
     // German is the source: only Qt's own texts need a catalogue.
     if (code_ != spokenLanguages().front()) {
         game_ = std::make_unique<QTranslator>();

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "app/CommandLine.h"
 #include "app/Language.h"
 #include "exercise/StarRow.h"
 #include "exercise/Settings.h"
@@ -433,41 +434,18 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, unknown);
         QFETCH(QString, qtUsage);
-        const std::optional<QString> given = option == u"-" ? std::nullopt : std::optional(option);
-        const app::Language language(given, uiLanguages);
+        QStringList arguments{QStringLiteral("zahlomat")};
+        if (option != u"-")
+            arguments << QStringLiteral("--language") << option;
+        const app::Arguments parsed = app::parseArguments(arguments);
+        QCOMPARE(!parsed.error.isEmpty(), unknown);
+        const app::Language language(parsed.options.language, uiLanguages);
         QCOMPARE(language.code(), code);
-        QCOMPARE(language.unknownOption().has_value(), unknown);
         language.install();
         // French sets a space before the colon, a no-break one in Qt 6.8's catalogue.
         QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
         usage.replace(QChar(0x00A0), u' ');
         QCOMPARE(usage, qtUsage);
-    }
-
-    void languageOptionOnTheCommandLine_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("value"); // "-" for none
-        QTest::newRow("none") << QStringList{"zahlomat", "Ordner"} << "-";
-        QTest::newRow("separate") << QStringList{"zahlomat", "--language", "fr", "Ordner"} << "fr";
-        QTest::newRow("joined") << QStringList{"zahlomat", "--language=uk"} << "uk";
-        QTest::newRow("the last one") << QStringList{"zahlomat", "--language", "fr", "--language=es"} << "es";
-        QTest::newRow("value missing") << QStringList{"zahlomat", "--language"} << "-";
-        QTest::newRow("after --") << QStringList{"zahlomat", "--", "--language", "fr"} << "-";
-        QTest::newRow("another option") << QStringList{"zahlomat", "--languages", "fr"} << "-";
-    }
-    void languageOptionOnTheCommandLine()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, value);
-        std::vector<QByteArray> bytes;
-        std::vector<char*> argv;
-        for (const QString& a : arguments)
-            bytes.push_back(a.toLocal8Bit());
-        for (QByteArray& b : bytes)
-            argv.push_back(b.data());
-        const auto found = app::languageOption(int(argv.size()), argv.data());
-        QCOMPARE(found.value_or(QStringLiteral("-")), value);
     }
 };
 

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: LicenseRef-Zahlomat
+// The one parse of the command line: what the arguments ask, Qt's own
+// options passed over, and why wrong ones are wrong.
+#include <QTest>
+
+#include "app/CommandLine.h"
+
+Q_DECLARE_METATYPE(app::Request)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void argumentsParsedOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program's name
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("language"); // "-" for none
+        QTest::addColumn<bool>("chooseFolder");
+        QTest::addColumn<app::Request>("request");
+        QTest::addColumn<QString>("error"); // a part of the message; empty for none
+        using app::Request;
+        const QString none = QStringLiteral("-");
+        QTest::newRow("nothing") << QStringList{} << "" << none << false << Request::Play << "";
+        QTest::newRow("a folder") << QStringList{"Ferien 2026"} << "Ferien 2026" << none << false << Request::Play
+                                  << "";
+        QTest::newRow("language, then folder")
+            << QStringList{"--language", "fr", "Ordner"} << "Ordner" << "fr" << false << Request::Play << "";
+        QTest::newRow("language joined") << QStringList{"--language=uk"} << "" << "uk" << false << Request::Play << "";
+        QTest::newRow("language with region and case")
+            << QStringList{"--language", "Es_es"} << "" << "es" << false << Request::Play << "";
+        QTest::newRow("the last language")
+            << QStringList{"--language", "fr", "--language=tr"} << "" << "tr" << false << Request::Play << "";
+        QTest::newRow("choose folder, starting in one")
+            << QStringList{"--choose-folder", "Bilder"} << "Bilder" << none << true << Request::Play << "";
+        QTest::newRow("Qt's options with a value and without")
+            << QStringList{"-platform", "xcb", "-style", "fusion", "-reverse", "Ordner"} << "Ordner" << none << false
+            << Request::Play << "";
+        QTest::newRow("Qt's option joined") << QStringList{"-style=fusion", "--qwindowtitle", "Rechnen", "Ordner"}
+                                            << "Ordner" << none << false << Request::Play << "";
+        QTest::newRow("help") << QStringList{"-h"} << "" << none << false << Request::Help << "";
+        QTest::newRow("help in a language")
+            << QStringList{"--language", "pl", "--help"} << "" << "pl" << false << Request::Help << "";
+        QTest::newRow("help with Qt's options")
+            << QStringList{"--help-all"} << "" << none << false << Request::HelpWithQtsOptions << "";
+        QTest::newRow("version") << QStringList{"-v"} << "" << none << false << Request::Version << "";
+        QTest::newRow("unknown option") << QStringList{"--lost"} << "" << none << false << Request::Play
+                                        << "Unknown option 'lost'.";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "" << none << false << Request::Play
+                                              << "Unknown option 'x'.";
+        QTest::newRow("language's value missing")
+            << QStringList{"--language"} << "" << none << false << Request::Play << "Missing value after '--language'.";
+        QTest::newRow("unknown language") << QStringList{"--language", "pt-BR"} << "" << none << false << Request::Play
+                                          << "unbekannte Sprache \"pt-BR\" (bekannt sind de, en, ";
+        QTest::newRow("unknown language before an unknown option")
+            << QStringList{"--language", "xx", "--lost"} << "" << none << false << Request::Play
+            << "unbekannte Sprache \"xx\"";
+        QTest::newRow("an empty language") << QStringList{"--language="} << "" << none << false << Request::Play
+                                           << "unbekannte Sprache \"\"";
+        QTest::newRow("two folders") << QStringList{"Ordner", "Bilder"} << "" << none << false << Request::Play
+                                     << "nur ein ORDNER kann angegeben werden (siehe --help)";
+        QTest::newRow("options end at --") << QStringList{"--", "--language"} << "--language" << none << false
+                                           << Request::Play << "";
+    }
+    void argumentsParsedOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, folder);
+        QFETCH(QString, language);
+        QFETCH(bool, chooseFolder);
+        QFETCH(app::Request, request);
+        QFETCH(QString, error);
+        arguments.prepend(QStringLiteral("zahlomat"));
+        const app::Arguments parsed = app::parseArguments(arguments);
+        QVERIFY2(error.isEmpty() ? parsed.error.isEmpty() : parsed.error.contains(error), qPrintable(parsed.error));
+        if (!error.isEmpty())
+            return;
+        QCOMPARE(parsed.options.folder, folder);
+        QCOMPARE(parsed.options.language.value_or(QStringLiteral("-")), language);
+        QCOMPARE(parsed.options.chooseFolder, chooseFolder);
+        QCOMPARE(parsed.request, request);
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"
