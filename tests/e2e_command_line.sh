@@ -4,9 +4,11 @@
 # Qt's message for a wrong option, a folder given as argument or chosen in
 # the folder dialog (the game reads it: it names the missing files of that
 # folder, not of the one it was started in), and Qt's own options.
-#   e2e_command_line.sh ZAHLOMAT XGRAB DEMO_FOLDER VERSION
+#   e2e_command_line.sh ZAHLOMAT XGRAB DEMO_FOLDER VERSION LANGUAGES
+# LANGUAGES: the codes the game speaks, German first, comma-separated.
 set -euo pipefail
-zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3") version=$4
+zahlomat=$(realpath "$1") xgrab=$(realpath "$2") demo=$(realpath "$3") version=$4 languages=${5//,/ }
+listed=${5//,/, }
 source "$(dirname "$0")/xsession.sh"
 
 # A folder whose only "photo" cannot be opened: the game says so on stderr.
@@ -17,7 +19,7 @@ case_name="--help and --version need no display"
 out=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" --help) || fail "--help: exit $?"
 grep -q "^Aufruf: .*zahlomat \[Optionen\] \[ORDNER\]" <<<"$out" || fail "--help: $out"
 grep -q -- "--choose-folder" <<<"$out" || fail "--help names no --choose-folder"
-grep -q -- "--language <CODE>.*de, en, fr, es, tr, pl, uk" <<<"$out" || fail "--help names no --language: $out"
+grep -q -- "--language <CODE>.*$listed" <<<"$out" || fail "--help names no --language: $out"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" -v) || fail "-v: exit $?"
 [ "$out" = "zahlomat $version" ] || fail "-v printed: $out"
 echo "PASS: $case_name"
@@ -42,7 +44,7 @@ TABLE
 echo "PASS: $case_name"
 
 case_name="--help whole in each language, within 79 columns"
-for language in de en fr es tr pl uk; do
+for language in $languages; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" --language "$language" --help) ||
     fail "$language: --help: exit $?"
   [ "$language" = en ] || ! grep -q "Displays help" <<<"$out" || fail "$language: English in --help: $(grep "Displays" <<<"$out")"
@@ -69,7 +71,7 @@ expect_refused "ist kein Ordner" "$work/start/quox.bmp"
 start_xvfb
 expect_refused "Unbekannte Option 'x'" -x
 expect_refused "Unbekannte Option 'lost'" --lost
-expect_refused 'unbekannte Sprache "pt-BR" (bekannt sind de, en, fr, es, tr, pl, uk)' --language pt-BR
+expect_refused "unbekannte Sprache \"xx-YY\" (bekannt sind $listed)" --language xx-YY
 expect_refused "Unknown option 'lost'" --language en --lost
 expect_refused "Nach '--language' fehlt der Wert" --language
 xdotool search --name '^Zahlomat$' >/dev/null 2>&1 && fail "a window was shown"

@@ -5,9 +5,10 @@
 # entry validates and starts in the demo folder, and the installed program
 # runs from any folder. An install to another prefix ("cmake --install
 # --prefix") points its menu entry at its own demo folder.
-#   install_test.sh BUILD_DIR PREFIX XGRAB
+#   install_test.sh BUILD_DIR PREFIX XGRAB LANGUAGES
+# LANGUAGES: the codes the game speaks, German first, comma-separated.
 set -euo pipefail
-build=$(realpath "$1") prefix=$2 xgrab=$(realpath "$3")
+build=$(realpath "$1") prefix=$2 xgrab=$(realpath "$3") languages=${4//,/ }
 source "$(dirname "$0")/xsession.sh"
 
 case_name="staged install"
@@ -15,7 +16,7 @@ DESTDIR="$work/stage" cmake --install "$build" >"$work/install.log" || fail "cma
 root="$work/stage$prefix"
 for f in bin/zahlomat share/applications/zahlomat.desktop share/metainfo/org.example.zahlomat.metainfo.xml \
          share/icons/hicolor/scalable/apps/zahlomat.svg share/man/man1/zahlomat.1.gz \
-         share/doc/zahlomat/copyright share/doc/zahlomat/LICENSE.fr share/doc/zahlomat/LICENSE.uk \
+         share/doc/zahlomat/copyright \
          share/zahlomat/demo/quox.bmp share/zahlomat/demo/quoxx.bmp; do
   [ -s "$root/$f" ] || fail "missing $f"
 done
@@ -46,19 +47,25 @@ grep -qx "Actions=choose-folder;" "$desktop" || fail "Actions"
 grep -qx "Exec=$program --choose-folder" "$desktop" || fail "the action's Exec"
 grep -qx "Icon=zahlomat" "$desktop" || fail "Icon"
 grep -qx "Categories=Education;Math;" "$desktop" || fail "Categories"
-# Every language the game speaks in the menu entry, its action and the AppStream file.
+# Every language the game speaks in the menu entry and its action (German is
+# their source), in the AppStream file (English is its source), in the man
+# page's list and with its licence.
 metainfo="$root/share/metainfo/org.example.zahlomat.metainfo.xml"
-for language in en fr es tr pl uk; do
+for language in $languages; do
+  grep -q "<lang>$language</lang>" "$metainfo" || fail "the AppStream file does not list $language"
+  zgrep -qF "\fB$language\fR," "$root/share/man/man1/zahlomat.1.gz" || fail "the man page does not list $language"
+  if [ "$language" != en ]; then
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the AppStream file has no summary in $language"
+    [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] || fail "the AppStream file lacks paragraphs in $language"
+  fi
+  case $language in de | en) ;; *) [ -s "$root/share/doc/zahlomat/LICENSE.$language" ] || fail "no licence in $language" ;; esac
+  [ "$language" = de ] && continue
   for key in "GenericName\\[$language\\]" "Comment\\[$language\\]" "Keywords\\[$language\\]"; do
     [ "$(grep -c "^$key=." "$desktop")" -eq 1 ] || fail "the menu entry has no $key"
   done
   sed -n '/^\[Desktop Action choose-folder\]/,$p' "$desktop" | grep -q "^Name\\[$language\\]=." \
     || fail "the action has no Name[$language]"
-  [ "$language" = en ] && continue
-  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the AppStream file has no summary in $language"
-  [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] || fail "the AppStream file lacks paragraphs in $language"
 done
-grep -q "speaks German\." "$metainfo" && fail "the AppStream file says the game speaks only German"
 zgrep -qF 'Rechentrainer' "$root/share/man/de/man1/zahlomat.1.gz" || fail "no German man page"
 for page in man/man1 man/de/man1; do
   zgrep -qF -- '\-\-language' "$root/share/$page/zahlomat.1.gz" || fail "$page/zahlomat.1 names no --language"

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QStringList translatedLanguages = {"en", "fr", "es", "tr", "pl", "uk"};
+const QStringList translatedLanguages = QStringLiteral(ZAHLOMAT_TRANSLATED_LANGUAGES).split(u',');
 
 struct Message {
     QString context;

@@ -6,6 +6,7 @@
 // that bypasses the translation, and the one choice of language at start.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -23,7 +24,23 @@
 
 namespace {
 
-const QStringList translatedLanguages = {"en", "fr", "es", "tr", "pl", "uk"};
+const QStringList translatedLanguages = QStringLiteral(ZAHLOMAT_TRANSLATED_LANGUAGES).split(u',');
+
+// How each language writes what its catalogue holds: the multiplication and
+// division signs its primary schools use, the help's list of the four signs,
+// and the quotes around a button's caption. Every language has its row.
+struct Writing {
+    QString times, divided, helpSigns, openQuote, closeQuote;
+};
+const QMap<QString, Writing> writingOf = {
+    {"de", {"·", ":", "+, -, * und :", "\"", "\""}},
+    {"en", {"×", "÷", "+, -, × and ÷", "\"", "\""}},
+    {"fr", {"×", ":", "+, -, × et :", "«\u00a0", "\u00a0»"}},
+    {"es", {"×", ":", "+, -, × y :", "«", "»"}},
+    {"tr", {"×", "÷", "+, -, × ve ÷", "“", "”"}},
+    {"pl", {"·", ":", "+, -, · i :", "„", "”"}},
+    {"uk", {"·", ":", "+, -, · і :", "«", "»"}},
+};
 
 // The language's catalogues, the game's and Qt's, in the application for one test.
 struct Speaking {
@@ -113,15 +130,8 @@ QString checkBoxOverflow(const QCheckBox* box)
 // The paragraphs' words in quotes, as each language writes a button's caption.
 QString quoted(const QString& language, const QString& caption)
 {
-    if (language == u"fr")
-        return QStringLiteral("«\u00a0%1\u00a0»").arg(caption);
-    if (language == u"es" || language == u"uk")
-        return QStringLiteral("«%1»").arg(caption);
-    if (language == u"pl")
-        return QStringLiteral("„%1”").arg(caption);
-    if (language == u"tr")
-        return QStringLiteral("“%1”").arg(caption);
-    return QStringLiteral("\"%1\"").arg(caption);
+    const Writing writing = writingOf.value(language);
+    return writing.openQuote + caption + writing.closeQuote;
 }
 
 void addLanguageRows(bool withGerman)
@@ -138,47 +148,12 @@ void addLanguageRows(bool withGerman)
 class TranslationsTest : public QObject {
     Q_OBJECT
 private slots:
-    void eachLanguageWritesItsSigns_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("times");
-        QTest::addColumn<QString>("divided");
-        QTest::addColumn<QString>("helpSigns");
-        QTest::newRow("de") << "de"
-                            << "·"
-                            << ":"
-                            << "+, -, * und :";
-        QTest::newRow("en") << "en"
-                            << "×"
-                            << "÷"
-                            << "+, -, × and ÷";
-        QTest::newRow("fr") << "fr"
-                            << "×"
-                            << ":"
-                            << "+, -, × et :";
-        QTest::newRow("es") << "es"
-                            << "×"
-                            << ":"
-                            << "+, -, × y :";
-        QTest::newRow("tr") << "tr"
-                            << "×"
-                            << "÷"
-                            << "+, -, × ve ÷";
-        QTest::newRow("pl") << "pl"
-                            << "·"
-                            << ":"
-                            << "+, -, · i :";
-        QTest::newRow("uk") << "uk"
-                            << "·"
-                            << ":"
-                            << "+, -, · і :";
-    }
+    void eachLanguageWritesItsSigns_data() { addLanguageRows(true); }
     void eachLanguageWritesItsSigns()
     {
         QFETCH(QString, language);
-        QFETCH(QString, times);
-        QFETCH(QString, divided);
-        QFETCH(QString, helpSigns);
+        QVERIFY2(writingOf.contains(language), "no row for the language in writingOf");
+        const auto [times, divided, helpSigns, openQuote, closeQuote] = writingOf.value(language);
         const Speaking speaking(language);
         using exercise::Kind;
         QCOMPARE(exercise::taskText(Kind::Multiplication, {16, 7, 112}), QStringLiteral("16 %1 7 = ").arg(times));

@@ -115,13 +115,40 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   WriteRegDWORD SHCTX \"${uninstall_key}\" \"EstimatedSize\" \"$0\"
   WriteRegStr HKLM \"${uninstall_key}\" \"Installer Language\" $LANGUAGE")
 
-# CMake's own installer script in seven languages, German first and the
-# default: Windows' display language preselects one in the language dialog.
+# CMake's own installer script in every language the game speaks, German
+# first and the default: Windows' display language preselects one in the
+# language dialog. Each language's NSIS name, keyed by its code; its texts
+# are installer/texts/CODE.nsh, the same ones as the German.
+set(nsis_name_de German)
+set(nsis_name_en English)
+set(nsis_name_fr French)
+set(nsis_name_es Spanish)
+set(nsis_name_tr Turkish)
+set(nsis_name_pl Polish)
+set(nsis_name_uk Ukrainian)
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
 string(REGEX REPLACE "\n *!insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*" "" template "${template}")
 set(languages)
-foreach(language German English French Spanish Turkish Polish Ukrainian)
-  string(APPEND languages "  !insertmacro MUI_LANGUAGE \"${language}\"\n")
+set(texts)
+foreach(code IN LISTS ZAHLOMAT_SPOKEN_LANGUAGES)
+  set(own_texts ${CMAKE_CURRENT_SOURCE_DIR}/installer/texts/${code}.nsh)
+  if(NOT DEFINED nsis_name_${code} OR NOT EXISTS ${own_texts})
+    message(FATAL_ERROR "The installer lacks the language ${code}: its NSIS name in windows/Package.cmake, its texts in ${own_texts}")
+  endif()
+  string(TOUPPER "${nsis_name_${code}}" nsis)
+  string(APPEND languages "  !insertmacro MUI_LANGUAGE \"${nsis_name_${code}}\"\n")
+  file(READ ${own_texts} own)
+  string(REGEX REPLACE "^(;[^\n]*\n)+" "" own "${own}") # the file's heading
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${own_texts})
+  string(REGEX MATCHALL "LangString [A-Za-z]+" names "${own}")
+  if(code STREQUAL de)
+    set(german_names "${names}")
+  elseif(NOT names STREQUAL german_names)
+    message(FATAL_ERROR "${own_texts} does not have the German texts, in their order: ${names}")
+  endif()
+  string(REPLACE "@LANG@" "\${LANG_${nsis}}" own "${own}")
+  string(APPEND texts "LicenseLangString LicenceFile \${LANG_${nsis}} \"${licence_pages}/LICENSE-${code}.txt\"
+LangString LanguageCode \${LANG_${nsis}} \"${code}\"\n${own}")
 endforeach()
 string(REPLACE "Function .onInit\n" "Function .onInit\n  !insertmacro MUI_LANGDLL_DISPLAY\n" template "${template}")
 string(REPLACE "Function un.onInit\n" "Function un.onInit\n  !insertmacro MUI_UNGETLANGUAGE\n" template "${template}")
@@ -149,14 +176,13 @@ endforeach()
 # The pages of its own: the licence's heading, "Zahlomat starten" and the
 # desktop shortcut on the finish page, and the uninstaller's last page; the
 # steps and texts they use.
-foreach(part licence_page finish_page uninstall_finish_page texts functions)
+foreach(part licence_page finish_page uninstall_finish_page language_dialog functions)
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/installer/${part}.nsh ${part})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/installer/${part}.nsh)
 endforeach()
-string(REPLACE "@ZAHLOMAT_LICENCE_PAGES@" "${licence_pages}" texts "${texts}")
 string(REPLACE "  @CPACK_NSIS_LICENSE_PAGE@\n" "${licence_page}" template "${template}")
 string(REPLACE "  !insertmacro MUI_UNPAGE_INSTFILES\n"
-               "  !insertmacro MUI_UNPAGE_INSTFILES\n${uninstall_finish_page}${languages}${texts}" template "${template}")
+               "  !insertmacro MUI_UNPAGE_INSTFILES\n${uninstall_finish_page}${languages}${language_dialog}${texts}" template "${template}")
 string(REPLACE "  !insertmacro MUI_PAGE_FINISH\n" "${finish_page}  !insertmacro MUI_PAGE_FINISH\n" template "${template}")
 # Every page's title without the blank that the modern interface appends.
 string(REPLACE "\n  !insertmacro MUI_PAGE_" "\n  !define MUI_PAGE_CUSTOMFUNCTION_SHOW TitleWithoutBlank\n  !insertmacro MUI_PAGE_"

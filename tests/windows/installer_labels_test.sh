@@ -6,13 +6,15 @@
 # the German text first and then the one of the installer's language, and
 # installing once more asks one yes-or-no question whose "No" leaves the
 # installed version as it is. The controls are read through window_control.exe.
-#   installer_labels_test.sh INSTALLER.exe XGRAB WINDOW_CONTROL.exe
+#   installer_labels_test.sh INSTALLER.exe XGRAB WINDOW_CONTROL.exe LANGUAGES
+# LANGUAGES: the codes the game speaks, German first, comma-separated.
 set -euo pipefail
-installer=$(realpath "$1") xgrab=$(realpath "$2") control=$(realpath "$3")
+installer=$(realpath "$1") xgrab=$(realpath "$2") control=$(realpath "$3") languages=${4//,/ }
 here=$(dirname "$0")
 source "$here/wine_xsession.sh"
 source "$here/window_controls.sh"
 source "$here/wine_language.sh"
+source "$here/installer_languages.sh"
 wine_xsession_start
 
 # uncut TITLE PAGE: no control of that window cuts its text. The pages' two
@@ -50,15 +52,8 @@ wait_gone() {
   fail "the window '$1' stays open"
 }
 
-# LL_CC|INSTALLER'S TITLE|UNINSTALLER'S TITLE|THE LICENCE'S SECOND TEXT
-for language in "de_DE|Installation von Zahlomat|Deinstallation von Zahlomat|English" \
-  "en_US|Zahlomat Setup|Zahlomat Uninstall|English" \
-  "fr_FR|Installation de Zahlomat|Désinstallation de Zahlomat|Français (traduction)" \
-  "es_ES|Instalación de Zahlomat|Desinstalación de Zahlomat|Español (traducción)" \
-  "tr_TR|Zahlomat Kurulumu|Zahlomat Kaldırma|Türkçe (çeviri)" \
-  "pl_PL|Instalator Zahlomat|Deinstalator Zahlomat|Polski (tłumaczenie)" \
-  "uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Українська (переклад)"; do
-  IFS='|' read -r locale setup removal translation <<<"$language"
+for code in $languages; do
+  installer_language "$code"
   case_name="every page uncut in $locale, the licence German first"
   in_language "$locale"
   (exec timeout 240 wine "$installer") >"$work/installer.log" 2>&1 &
@@ -68,8 +63,8 @@ for language in "de_DE|Installation von Zahlomat|Deinstallation von Zahlomat|Eng
   press Zahlomat OK
   walk "$setup" "the installer" '^RichEdit20W'
   licence=$(timeout 30 wine "$control" text "$setup" RichEdit20W | tr -d '\r')
-  texts=$(grep -nxE "Deutsch|English|$(sed 's/[()]/\\&/g' <<<"$translation")" <<<"$licence" | cut -d: -f2)
-  [ "$(tr '\n' '|' <<<"$texts")" = "Deutsch|$translation|" ] || fail "the licence's texts: $(tr '\n' '|' <<<"$texts")"
+  texts=$(grep -nxE "Deutsch|English|$(sed 's/[()]/\\&/g' <<<"$licence_translation")" <<<"$licence" | cut -d: -f2)
+  [ "$(tr '\n' '|' <<<"$texts")" = "Deutsch|$licence_translation|" ] || fail "the licence's texts: $(tr '\n' '|' <<<"$texts")"
   walk "$setup" "the installer" $'^Button\tchecked\t'
   kill "$app"
   wait "$app" 2>/dev/null || true

@@ -5,14 +5,16 @@
 # a silent install names the Start-menu shortcuts in it and gives the game
 # "--language CODE", and the uninstaller removes the shortcuts by the names
 # the installer recorded.
-#   installer_languages_test.sh INSTALLER.exe XGRAB WINDOW_CONTROL.exe
+#   installer_languages_test.sh INSTALLER.exe XGRAB WINDOW_CONTROL.exe LANGUAGES
+# LANGUAGES: the codes the game speaks, German first, comma-separated.
 set -euo pipefail
-installer=$(realpath "$1") xgrab=$(realpath "$2") control=$(realpath "$3")
+installer=$(realpath "$1") xgrab=$(realpath "$2") control=$(realpath "$3") languages=${4//,/ }
 here=$(dirname "$0")
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zahlomat'
 source "$here/wine_xsession.sh"
 source "$here/window_controls.sh"
 source "$here/wine_language.sh"
+source "$here/installer_languages.sh"
 wine_xsession_start
 
 case_name="the language dialog preselects Windows' display language"
@@ -27,14 +29,9 @@ wait "$app" 2>/dev/null || true
 app=""
 echo "PASS: $case_name"
 
-# LL_CC CODE "OWN PHOTOS" "UNINSTALL": the shortcuts' names and arguments in
-# that language, and their removal.
-for language in "de_DE de|Zahlomat – Eigene Fotos …|Zahlomat entfernen" \
-  "en_US en|Zahlomat – Your own photos…|Uninstall Zahlomat" \
-  "fr_FR fr|Zahlomat – Mes photos…|Désinstaller Zahlomat" \
-  "uk_UA uk|Zahlomat – Власні фото…|Видалити Zahlomat"; do
-  IFS='|' read -r locale_code own_photos uninstall <<<"$language"
-  read -r locale code <<<"$locale_code"
+# The shortcuts' names and arguments in each language, and their removal.
+for code in $languages; do
+  installer_language "$code"
   case_name="the shortcuts in $locale"
   in_language "$locale"
   timeout 120 wine "$installer" /S || fail "the installer ended with $?"

@@ -5,9 +5,10 @@
 # each shortcut starts it and playing a task there, and an uninstall that
 # leaves nothing behind but a photo the user put into the program's folder;
 # the installer's own version resource and manifest.
-#   installer_test.sh INSTALLER.exe XGRAB VERSION PUBLISHER
+#   installer_test.sh INSTALLER.exe XGRAB VERSION PUBLISHER LANGUAGES
+# LANGUAGES: the codes the game speaks, German first, comma-separated.
 set -euo pipefail
-installer=$(realpath "$1") xgrab=$(realpath "$2") version=$3 publisher=$4
+installer=$(realpath "$1") xgrab=$(realpath "$2") version=$3 publisher=$4 languages=${5//,/ }
 here=$(dirname "$0")
 source "$here/wine_xsession.sh"
 wine_xsession_start
@@ -30,11 +31,14 @@ case_name="a silent install"
 timeout 120 wine "$installer" /S || fail "the installer ended with $?"
 for f in zahlomat.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libexif-12.dll libstdc++-6.dll libgcc_s_seh-1.dll \
   libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll quox.bmp quoxx.bmp Weinberg.jpg \
-  Weinberg.txt LICENSE.txt LICENSE.fr.txt LICENSE.es.txt LICENSE.tr.txt LICENSE.pl.txt LICENSE.uk.txt \
+  Weinberg.txt LICENSE.txt \
   licences/Qt/LGPL-3.0-only.txt licences/Qt/SOURCE.txt licences/libexif/COPYING.txt \
   licences/libexif/SOURCE.txt licences/libjpeg-turbo/LICENSE.md licences/MinGW/winpthreads.txt \
   licences/Qt-bundled/FreeType.txt Uninstall.exe; do
   [ -f "$folder/$f" ] || fail "not installed: $f"
+done
+for code in $languages; do
+  case $code in de | en) ;; *) [ -f "$folder/LICENSE.$code.txt" ] || fail "not installed: LICENSE.$code.txt" ;; esac
 done
 shortcuts=$(cd "$menu" && ls)
 [ "$shortcuts" = "$(printf '%s\n' "Zahlomat entfernen.lnk" "Zahlomat – Eigene Fotos ….lnk" "Zahlomat.lnk")" ] ||

@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: LicenseRef-Zahlomat
+# Sourced by the installer tests: what the installer shows in each language
+# the game speaks, keyed by the language's code; a language the game speaks
+# without its row here fails the test.
+# installer_language CODE: sets $locale (the Unix locale whose display
+# language Wine gives Windows), the installer's and the uninstaller's window
+# titles $setup and $removal, the heading of the licence's text after the
+# German one $licence_translation, and the Start-menu shortcuts' names
+# $own_photos and $uninstall.
+installer_language() {
+  local row
+  row=$(grep "^$1|" <<'TABLE') || fail "tests/windows/installer_languages.sh has no row for the language $1"
+de|de_DE|Installation von Zahlomat|Deinstallation von Zahlomat|English|Zahlomat – Eigene Fotos …|Zahlomat entfernen
+en|en_US|Zahlomat Setup|Zahlomat Uninstall|English|Zahlomat – Your own photos…|Uninstall Zahlomat
+fr|fr_FR|Installation de Zahlomat|Désinstallation de Zahlomat|Français (traduction)|Zahlomat – Mes photos…|Désinstaller Zahlomat
+es|es_ES|Instalación de Zahlomat|Desinstalación de Zahlomat|Español (traducción)|Zahlomat – Mis fotos…|Desinstalar Zahlomat
+tr|tr_TR|Zahlomat Kurulumu|Zahlomat Kaldırma|Türkçe (çeviri)|Zahlomat – Kendi fotoğraflarım…|Zahlomat'ı kaldır
+pl|pl_PL|Instalator Zahlomat|Deinstalator Zahlomat|Polski (tłumaczenie)|Zahlomat – Własne zdjęcia…|Odinstaluj Zahlomat
+uk|uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Українська (переклад)|Zahlomat – Власні фото…|Видалити Zahlomat
+TABLE
+  IFS='|' read -r _ locale setup removal licence_translation own_photos uninstall <<<"$row"
+}
