@@ -97,6 +97,7 @@ void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
         KachelBilder[Nr]->draw(Bild2, logoCorner);
         break;
     case board::Decoration::Version:
+        // The tile's fixed caption; the package's version is the project's in CMake.
         tile->setCaption(QStringLiteral("Morvex vi/mmiv v 1.3"));
         break;
     case board::Decoration::Freeware:

@@ -127,6 +127,7 @@ void TZahlomatF::FormActivate(QObject*)
     game.ZeitLaeuft = false;
     gameEnd.over = false;
     showEndPanel();
+    // The caption the layout fixes; the package's version is the project's in CMake.
     versionsL->setCaption(QStringLiteral("v 1.3"));
     //: Put before the caption of the check box "(Multiplikation)" at start: this language's
     //: multiplication sign (as in context Exercise), a blank, then the caption.
