@@ -60,7 +60,5 @@ wait "$weston" 2>/dev/null || true
 start_weston 1024 600
 start_wayland_app
 grep -q 'xdg_toplevel[@#][0-9]*\.set_fullscreen' "$work/app.log" || fail "not full screen on 1024 x 600"
-kill "$app"
-wait "$app" 2>/dev/null || true
-app=""
+stop_app
 echo "PASS: $case_name"

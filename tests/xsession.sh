@@ -67,6 +67,13 @@ stop_all() {
   return 0
 }
 
+# stop_app: ends the program the test started ($app) by its id, and forgets it.
+stop_app() {
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  app=""
+}
+
 fail() {
   echo "FAIL ($case_name): $*"
   "$xgrab" "$work/failed.png" 2>/dev/null && echo "screenshot: $work/failed.png (kept)"

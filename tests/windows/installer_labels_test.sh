@@ -66,9 +66,7 @@ for code in $languages; do
   texts=$(grep -nxE "Deutsch|English|$(sed 's/[()]/\\&/g' <<<"$licence_translation")" <<<"$licence" | cut -d: -f2)
   [ "$(tr '\n' '|' <<<"$texts")" = "Deutsch|$licence_translation|" ] || fail "the licence's texts: $(tr '\n' '|' <<<"$texts")"
   walk "$setup" "the installer" $'^Button\tchecked\t'
-  kill "$app"
-  wait "$app" 2>/dev/null || true
-  app=""
+  stop_app
   timeout 60 wineserver -w || true
   echo "PASS: $case_name"
 

@@ -24,9 +24,7 @@ app=$!
 wait_control Zahlomat $'^ComboBox\t\tFrançais$'
 press Zahlomat OK
 wait_control "Installation de Zahlomat" "^Static.*Bienvenue"
-kill "$app"
-wait "$app" 2>/dev/null || true
-app=""
+stop_app
 echo "PASS: $case_name"
 
 # The shortcuts' names and arguments in each language, and their removal.

@@ -79,9 +79,7 @@ app=$!
 # Wine's folder dialog keeps its own title, "Select Folder" in the display
 # language: "Ordner auswählen" on the German Windows the tests run.
 wait_window "^(Ordner mit Fotos wählen|Ordner auswählen|Select Folder)$"
-kill "$app"
-wait "$app" 2>/dev/null || true
-app=""
+stop_app
 timeout 30 wineserver -k || true
 echo "PASS: $case_name"
 
