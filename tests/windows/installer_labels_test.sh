@@ -17,18 +17,20 @@ source "$here/wine_language.sh"
 source "$here/installer_languages.sh"
 wine_xsession_start
 
-# uncut TITLE PAGE: no control of that window cuts its text. The pages' two
-# bold titles have fonts of their own: the header's (ID 1037) and that of
-# the welcome and the finish page (ID 1201).
+# uncut TITLE PAGE: no control of that window cuts its text; fails when
+# the window is gone. The pages' two bold titles have fonts of their own:
+# the header's (ID 1037) and that of the welcome and the finish page (ID 1201).
 uncut() {
   local cut
-  cut=$(timeout 30 wine "$control" cut "$1" 1037=8b 1201=12b | tr -d '\r') || fail "no window '$1' on $2"
+  cut=$(timeout 30 wine "$control" cut "$1" 1037=8b 1201=12b | tr -d '\r') || return 1
   [ -z "$cut" ] || fail "$locale, $2: $(tr '\n' '|' <<<"$cut")"
 }
 # walk TITLE WHAT LAST: every page of that window checked uncut, the default
 # button (Next, Install, Uninstall) pressed on each, up to the page with a
 # control matching LAST. A page counts once its controls stay the same for
-# half a second; the button is pressed once it is no longer greyed out.
+# half a second; the button is pressed once it is no longer greyed out. The
+# uninstaller starts itself anew from a copy, under the same title: a window
+# gone between two looks is looked for again.
 walk() {
   local before="" page="" settled
   for _ in $(seq 240); do
@@ -36,7 +38,7 @@ walk() {
     sleep 0.5
     page=$(controls "$1") || page=""
     [ -n "$page" ] && [ "$page" = "$settled" ] && [ "$page" != "$before" ] || continue
-    uncut "$1" "$2, the page with: $(grep -m1 -v $'^[^\t]*\t\t$' <<<"$page" | cut -f3 | cut -c1-40)"
+    uncut "$1" "$2, the page with: $(grep -m1 -v $'^[^\t]*\t\t$' <<<"$page" | cut -f3 | cut -c1-40)" || continue
     grep -qE "$3" <<<"$page" && return 0
     timeout 30 wine "$control" press "$1" 1 >/dev/null 2>&1 && before=$page
   done
@@ -59,7 +61,7 @@ for code in $languages; do
   (exec timeout 240 wine "$installer") >"$work/installer.log" 2>&1 &
   app=$!
   wait_control Zahlomat '^ComboBox'
-  uncut Zahlomat "the language dialog"
+  uncut Zahlomat "the language dialog" || fail "no language dialog"
   press Zahlomat OK
   walk "$setup" "the installer" '^RichEdit20W'
   licence=$(timeout 30 wine "$control" text "$setup" RichEdit20W | tr -d '\r')
@@ -78,7 +80,7 @@ for code in $languages; do
   wait_control "$setup" '^Static.*Zahlomat'
   buttons=$(controls "$setup" | grep -c '^Button') || true
   [ "$buttons" = 2 ] || fail "the question has $buttons buttons: $(controls "$setup" | tr '\n' '|')"
-  uncut "$setup" "the question"
+  uncut "$setup" "the question" || fail "no question"
   timeout 30 wine "$control" press "$setup" 7 || fail "the question has no No"
   wait "$app" || true
   app=""

@@ -7,9 +7,9 @@
 # titles $setup and $removal, the heading of the licence's text after the
 # German one $licence_translation, and the Start-menu shortcuts' names
 # $own_photos and $uninstall.
-installer_language() {
-  local row
-  row=$(grep "^$1|" <<'TABLE') || fail "tests/windows/installer_languages.sh has no row for the language $1"
+# One row a language: CODE|LOCALE|SETUP|REMOVAL|LICENCE TRANSLATION|OWN PHOTOS|UNINSTALL.
+installer_language_rows() {
+  cat <<'TABLE'
 de|de_DE|Installation von Zahlomat|Deinstallation von Zahlomat|English|Zahlomat – Eigene Fotos …|Zahlomat entfernen
 en|en_US|Zahlomat Setup|Zahlomat Uninstall|English|Zahlomat – Your own photos…|Uninstall Zahlomat
 fr|fr_FR|Installation de Zahlomat|Désinstallation de Zahlomat|Français (traduction)|Zahlomat – Mes photos…|Désinstaller Zahlomat
@@ -18,5 +18,9 @@ tr|tr_TR|Zahlomat Kurulumu|Zahlomat Kaldırma|Türkçe (çeviri)|Zahlomat – Ke
 pl|pl_PL|Instalator Zahlomat|Deinstalator Zahlomat|Polski (tłumaczenie)|Zahlomat – Własne zdjęcia…|Odinstaluj Zahlomat
 uk|uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Українська (переклад)|Zahlomat – Власні фото…|Видалити Zahlomat
 TABLE
+}
+installer_language() {
+  local row
+  row=$(installer_language_rows | grep "^$1|") || fail "tests/windows/installer_languages.sh has no row for the language $1"
   IFS='|' read -r _ locale setup removal licence_translation own_photos uninstall <<<"$row"
 }
