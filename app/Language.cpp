@@ -12,17 +12,31 @@ const QStringList& spokenLanguages()
     return languages;
 }
 
+std::optional<QString> spokenLanguageOf(const QString& code, const QStringList& spoken)
+{
+    // "de_AT.UTF-8@euro", "de-at" and "pt-BR" alike: the language, then its
+    // region, before the encoding and the modifier.
+    QString asked = code.trimmed().toLower();
+    asked.truncate(std::find_if(asked.cbegin(), asked.cend(), [](QChar c) { return c == u'.' || c == u'@'; }) -
+                   asked.cbegin());
+    asked.replace(u'-', u'_');
+    const QString language = asked.section(u'_', 0, 0);
+    if (language.isEmpty())
+        return std::nullopt;
+    // The catalogue of that region, else the one of that language: "pt_PT"
+    // is spoken in Brazil's catalogue, "de_AT" in German.
+    for (const QString& candidate : spoken)
+        if (candidate.toLower() == asked)
+            return candidate;
+    for (const QString& candidate : spoken)
+        if (candidate.section(u'_', 0, 0) == language)
+            return candidate;
+    return std::nullopt;
+}
+
 std::optional<QString> spokenLanguageOf(const QString& code)
 {
-    // "de_AT.UTF-8@euro" and "de-at" alike: the language is what stands before
-    // the region, the encoding and the modifier.
-    QString language = code.trimmed().toLower();
-    const auto end = std::find_if(language.cbegin(), language.cend(),
-                                  [](QChar c) { return QStringView(u"-_.@").contains(c); });
-    language.truncate(end - language.cbegin());
-    if (spokenLanguages().contains(language))
-        return language;
-    return std::nullopt;
+    return spokenLanguageOf(code, spokenLanguages());
 }
 
 QString firstSpokenLanguage(const QStringList& uiLanguages)

@@ -19,8 +19,10 @@ namespace app {
 const QStringList& spokenLanguages();
 
 // The language of a code such as "fr", "fr-CA", "FR_ca" or "de_AT.UTF-8@euro",
-// if Zahlomat speaks it.
+// if Zahlomat speaks it: the catalogue of that region, else the one of that
+// language ("pt_PT" and "pt" choose "pt_BR").
 std::optional<QString> spokenLanguageOf(const QString& code);
+std::optional<QString> spokenLanguageOf(const QString& code, const QStringList& spoken);
 
 // The first of the user's languages that Zahlomat speaks, else German.
 QString firstSpokenLanguage(const QStringList& uiLanguages);

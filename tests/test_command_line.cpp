@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 
 Q_DECLARE_METATYPE(app::Request)
 
@@ -78,6 +79,34 @@ private slots:
         QCOMPARE(parsed.options.language.value_or(QStringLiteral("-")), language);
         QCOMPARE(parsed.options.chooseFolder, chooseFolder);
         QCOMPARE(parsed.request, request);
+    }
+
+    // A code as --language, the locale or the browser gives it, against a
+    // list of catalogues with and without a region.
+    void languageOfACode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language"); // "-" for none
+        QTest::newRow("the language") << "fr" << "fr";
+        QTest::newRow("upper case, a region") << "FR_ca" << "fr";
+        QTest::newRow("a locale's name") << "de_AT.UTF-8@euro" << "de";
+        QTest::newRow("a browser's tag") << "en-GB" << "en";
+        QTest::newRow("the catalogue's region") << "pt-BR" << "pt_BR";
+        QTest::newRow("its region, as a locale writes it") << "pt_BR.UTF-8" << "pt_BR";
+        QTest::newRow("another region of its language") << "pt_PT" << "pt_BR";
+        QTest::newRow("the language alone") << "pt" << "pt_BR";
+        QTest::newRow("blanks around") << " de " << "de";
+        QTest::newRow("not spoken") << "zh-CN" << "-";
+        QTest::newRow("a language's prefix") << "p" << "-";
+        QTest::newRow("a region alone") << "-BR" << "-";
+        QTest::newRow("empty") << "" << "-";
+    }
+    void languageOfACode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, language);
+        const QStringList spoken{"de", "en", "fr", "pt_BR"};
+        QCOMPARE(app::spokenLanguageOf(code, spoken).value_or(QStringLiteral("-")), language);
     }
 };
 

@@ -5,10 +5,15 @@
 
 // The language: ?lang=CODE as --language CODE, else the first of the
 // browser's languages that the game speaks, else German. A code counts by
-// what stands before its region ("fr-CA", "fr_ca").
+// its language and region ("fr-CA", "pt_br"): the catalogue of that region,
+// else the one of that language ("pt-PT" plays in Brazil's).
 function spokenLanguageOf(code) {
-  const language = String(code).trim().toLowerCase().split(/[-_.@]/)[0];
-  return site.languages.includes(language) ? language : null;
+  const asked = String(code).trim().toLowerCase().split(/[.@]/)[0].replace(/-/g, "_");
+  const language = asked.split("_")[0];
+  if (!language)
+    return null;
+  return site.languages.find((spoken) => spoken.toLowerCase() === asked) ||
+    site.languages.find((spoken) => spoken.split("_")[0] === language) || null;
 }
 
 function chooseLanguage() {

@@ -209,7 +209,7 @@ async function start() {
   requestAnimationFrame(() => requestAnimationFrame(keepForOffline));
 }
 
-document.documentElement.lang = language;
+document.documentElement.lang = language.replace("_", "-"); // a tag: "pt-BR"
 element("loading-text").textContent = pageText.loading;
 element("stalled").textContent = pageText.stalled;
 element("retry").textContent = pageText.retry;
