@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "exercise/Answer.h"
 #include "exercise/Kind.h"
 #include "runtime/Numbers.h"
 
@@ -11,12 +12,12 @@ namespace exercise {
 
 std::int32_t rangeBoundFromLine(const QString& line)
 {
-    return std::clamp(runtime::StrToIntDef(line, 200), 10, 9999);
+    return std::clamp(runtime::StrToIntDef(westernDigits(line), 200), 10, 9999);
 }
 
 std::int32_t tempoFromLine(const QString& line)
 {
-    return std::clamp(runtime::StrToIntDef(line, 0), 0, 10);
+    return std::clamp(runtime::StrToIntDef(westernDigits(line), 0), 0, 10);
 }
 
 QString kindsSummary(const TickedKinds& ticked)

@@ -248,6 +248,9 @@ private slots:
         QTest::newRow("2") << "2" << 10 << 2;
         QTest::newRow("11") << "11" << 11 << 10;
         QTest::newRow("-1") << "-1" << 10 << 0;
+        QTest::newRow("Arabic-Indic 300") << QString::fromUtf8("٣٠٠") << 300 << 10;
+        QTest::newRow("Persian 5") << QString::fromUtf8("۵") << 10 << 5;
+        QTest::newRow("mixed 250") << QString::fromUtf8("2٥0") << 250 << 10;
     }
     void settingsFromMemoLines()
     {
@@ -290,7 +293,15 @@ private slots:
         QTest::newRow("empty") << "" << 42 << false;
         QTest::newRow("blanks only") << "   " << 42 << false;
         QTest::newRow("other number") << "43" << 42 << false;
-        QTest::newRow("arabic digits") << QString::fromUtf8("٤٢") << 42 << false;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٤٢") << 42 << true;
+        QTest::newRow("Persian digits") << QString::fromUtf8("۴۲") << 42 << true;
+        QTest::newRow("mixed digits") << QString::fromUtf8("4٢") << 42 << true;
+        QTest::newRow("Persian and Arabic-Indic") << QString::fromUtf8("۴٢") << 42 << true;
+        QTest::newRow("Arabic-Indic, another number") << QString::fromUtf8("٤٣") << 42 << false;
+        QTest::newRow("Arabic-Indic with inner blank") << QString::fromUtf8("٤ ٢") << 42 << false;
+        QTest::newRow("Arabic decimal separator") << QString::fromUtf8("٤٢٫") << 42 << false;
+        QTest::newRow("Devanagari digits") << QString::fromUtf8("४२") << 42 << false;
+        QTest::newRow("fullwidth digits") << QString::fromUtf8("４２") << 42 << false;
         QTest::newRow("max compared") << "2147483647" << 2147483647 << true;
         QTest::newRow("above max is wrong") << "2147483648" << 42 << false;
         QTest::newRow("very long is wrong") << "99999999999" << 42 << false;
@@ -302,6 +313,26 @@ private slots:
         QFETCH(bool, right);
         LeerzeichenEntfernen(typed);
         QCOMPARE(answerIsRight(typed, ergebnis), right);
+    }
+
+    void otherDigitsAsWesternDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("western");
+        QTest::newRow("Arabic-Indic, all ten") << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩") << "0123456789";
+        QTest::newRow("Persian, all ten") << QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹") << "0123456789";
+        QTest::newRow("0-9 as they are") << "0123456789" << "0123456789";
+        QTest::newRow("mixed") << QString::fromUtf8("4٢۷") << "427";
+        QTest::newRow("blanks and letters stay") << QString::fromUtf8(" ٤a ") << " 4a ";
+        QTest::newRow("Arabic separators stay") << QString::fromUtf8("٤٫٢٬") << QString::fromUtf8("4٫2٬");
+        QTest::newRow("other scripts' digits stay") << QString::fromUtf8("४२４") << QString::fromUtf8("४२４");
+        QTest::newRow("empty") << "" << "";
+    }
+    void otherDigitsAsWesternDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, western);
+        QCOMPARE(westernDigits(typed), western);
     }
 
     void blanksAreRemovedOnlyAtTheEnds()

@@ -197,6 +197,30 @@ private slots:
         QVERIFY(f.reporter.messages.isEmpty());
     }
 
+    // The answer typed on an Arabic or Persian keyboard, or partly on it.
+    void answerInOtherDigitsIsRight_data()
+    {
+        QTest::addColumn<char16_t>("zero"); // of the digits typed
+        QTest::addColumn<bool>("mixed");    // the first digit typed as 0-9
+        QTest::newRow("Arabic-Indic") << u'\u0660' << false;
+        QTest::newRow("Persian") << u'\u06F0' << false;
+        QTest::newRow("mixed with 0-9") << u'\u0660' << true;
+    }
+    void answerInOtherDigitsIsRight()
+    {
+        QFETCH(char16_t, zero);
+        QFETCH(bool, mixed);
+        GameWindow f;
+        f.enter();
+        QString typed = QString::number(f->game.Ergebnis);
+        for (qsizetype i = mixed ? 1 : 0; i < typed.size(); ++i)
+            typed[i] = QChar(zero + (typed[i].unicode() - u'0'));
+        f.answer(typed);
+        QCOMPARE(f->KorrekturL->caption(), rightText);
+        QCOMPARE(f->LoesungE->text(), typed);
+        QCOMPARE(int(f->game.Erfolge), 1);
+    }
+
     void wrongAnswerCanBeCorrectedWithEnter()
     {
         GameWindow f;
