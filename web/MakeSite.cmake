@@ -35,7 +35,7 @@ file(COPY ${ASSETS}/demo DESTINATION ${SITE})
 # Liberation Serif and Sans, metric-compatible with Times New Roman and Arial,
 # in the faces the layout uses, cut down to the scripts of the game's
 # languages: Latin with its extensions (Turkish, Polish), Cyrillic
-# (Ukrainian), punctuation, quotes and the signs of arithmetic.
+# (Ukrainian, Russian), punctuation, quotes and the signs of arithmetic.
 set(liberation /usr/share/fonts/truetype/liberation)
 set(characters "U+0020-007E,U+00A0-017F,U+0400-045F,U+0490-0491,U+2010-2027,U+2030-203A,U+20AC,U+2212")
 set(fonts "")
