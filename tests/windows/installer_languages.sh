@@ -17,6 +17,7 @@ es|es_ES|Instalación de Zahlomat|Desinstalación de Zahlomat|Español (traducci
 tr|tr_TR|Zahlomat Kurulumu|Zahlomat Kaldırma|Türkçe (çeviri)|Zahlomat – Kendi fotoğraflarım…|Zahlomat'ı kaldır
 pl|pl_PL|Instalator Zahlomat|Deinstalator Zahlomat|Polski (tłumaczenie)|Zahlomat – Własne zdjęcia…|Odinstaluj Zahlomat
 uk|uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Українська (переклад)|Zahlomat – Власні фото…|Видалити Zahlomat
+it|it_IT|Installazione di Zahlomat|Disinstallazione di Zahlomat|Italiano (traduzione)|Zahlomat – Le mie foto…|Disinstalla Zahlomat
 TABLE
 }
 installer_language() {
