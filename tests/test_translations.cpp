@@ -41,6 +41,7 @@ const QMap<QString, Writing> writingOf = {
     {"pl", {"·", ":", "+, -, · i :", "„", "”"}},
     {"uk", {"·", ":", "+, -, · і :", "«", "»"}},
     {"ru", {"·", ":", "+, -, · и :", "«", "»"}},
+    {"it", {"×", ":", "+, -, × e :", "«", "»"}},
 };
 
 // The language's catalogues, the game's and Qt's, in the application for one test.

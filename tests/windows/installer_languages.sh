@@ -18,6 +18,7 @@ tr|tr_TR|Zahlomat Kurulumu|Zahlomat Kaldırma|Türkçe (çeviri)|Zahlomat – Ke
 pl|pl_PL|Instalator Zahlomat|Deinstalator Zahlomat|Polski (tłumaczenie)|Zahlomat – Własne zdjęcia…|Odinstaluj Zahlomat
 uk|uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Українська (переклад)|Zahlomat – Власні фото…|Видалити Zahlomat
 ru|ru_RU|Установка Zahlomat|Удаление Zahlomat|Русский (перевод)|Zahlomat – Свои фото…|Удалить Zahlomat
+it|it_IT|Installazione di Zahlomat|Disinstallazione di Zahlomat|Italiano (traduzione)|Zahlomat – Le mie foto…|Disinstalla Zahlomat
 TABLE
 }
 installer_language() {
