@@ -40,6 +40,7 @@ const QMap<QString, Writing> writingOf = {
     {"tr", {"×", "÷", "+, -, × ve ÷", "“", "”"}},
     {"pl", {"·", ":", "+, -, · i :", "„", "”"}},
     {"uk", {"·", ":", "+, -, · і :", "«", "»"}},
+    {"pt_BR", {"×", "÷", "+, -, × e ÷", "“", "”"}},
 };
 
 // The language's catalogues, the game's and Qt's, in the application for one test.

@@ -17,6 +17,7 @@ es|es_ES|Instalación de Zahlomat|Desinstalación de Zahlomat|Español (traducci
 tr|tr_TR|Zahlomat Kurulumu|Zahlomat Kaldırma|Türkçe (çeviri)|Zahlomat – Kendi fotoğraflarım…|Zahlomat'ı kaldır
 pl|pl_PL|Instalator Zahlomat|Deinstalator Zahlomat|Polski (tłumaczenie)|Zahlomat – Własne zdjęcia…|Odinstaluj Zahlomat
 uk|uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Українська (переклад)|Zahlomat – Власні фото…|Видалити Zahlomat
+pt_BR|pt_BR|Instalação do Zahlomat|Desinstalação do Zahlomat|Português do Brasil (tradução)|Zahlomat – Minhas fotos…|Desinstalar o Zahlomat
 TABLE
 }
 installer_language() {
