@@ -42,6 +42,7 @@ const QMap<QString, Writing> writingOf = {
     {"uk", {"·", ":", "+, -, · і :", "«", "»"}},
     {"ru", {"·", ":", "+, -, · и :", "«", "»"}},
     {"it", {"×", ":", "+, -, × e :", "«", "»"}},
+    {"pt_BR", {"×", "÷", "+, -, × e ÷", "“", "”"}},
 };
 
 // The language's catalogues, the game's and Qt's, in the application for one test.

@@ -19,6 +19,7 @@ pl|pl_PL|Instalator Zahlomat|Deinstalator Zahlomat|Polski (tłumaczenie)|Zahloma
 uk|uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Українська (переклад)|Zahlomat – Власні фото…|Видалити Zahlomat
 ru|ru_RU|Установка Zahlomat|Удаление Zahlomat|Русский (перевод)|Zahlomat – Свои фото…|Удалить Zahlomat
 it|it_IT|Installazione di Zahlomat|Disinstallazione di Zahlomat|Italiano (traduzione)|Zahlomat – Le mie foto…|Disinstalla Zahlomat
+pt_BR|pt_BR|Instalação do Zahlomat|Desinstalação do Zahlomat|Português do Brasil (tradução)|Zahlomat – Minhas fotos…|Desinstalar o Zahlomat
 TABLE
 }
 installer_language() {
