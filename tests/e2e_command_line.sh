@@ -19,7 +19,8 @@ case_name="--help and --version need no display"
 out=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" --help) || fail "--help: exit $?"
 grep -q "^Aufruf: .*zahlomat \[Optionen\] \[ORDNER\]" <<<"$out" || fail "--help: $out"
 grep -q -- "--choose-folder" <<<"$out" || fail "--help names no --choose-folder"
-grep -q -- "--language <CODE>.*$listed" <<<"$out" || fail "--help names no --language: $out"
+# The list of codes may wrap: read as one line.
+tr -s ' \n' '  ' <<<"$out" | grep -q -- "--language <CODE> .*$listed" || fail "--help names no --language: $out"
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zahlomat" -v) || fail "-v: exit $?"
 [ "$out" = "zahlomat $version" ] || fail "-v printed: $out"
 echo "PASS: $case_name"
@@ -38,7 +39,8 @@ done <<'TABLE'
 en||--language tr|Kullanım: *
 |fr_FR.UTF-8||Utilisation*: *zahlomat [[]options[]] [[]DOSSIER[]]
 en_GB:de|||Usage: *
-pt_BR:pl|||Sposób użycia: *
+zh_CN:pl|||Sposób użycia: *
+pt_PT:de|||Uso: *
 |C||Aufruf: *
 TABLE
 echo "PASS: $case_name"

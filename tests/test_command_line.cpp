@@ -50,8 +50,8 @@ private slots:
                                               << "Unknown option 'x'.";
         QTest::newRow("language's value missing")
             << QStringList{"--language"} << "" << none << false << Request::Play << "Missing value after '--language'.";
-        QTest::newRow("unknown language") << QStringList{"--language", "pt-BR"} << "" << none << false << Request::Play
-                                          << "unbekannte Sprache \"pt-BR\" (bekannt sind de, en, ";
+        QTest::newRow("unknown language") << QStringList{"--language", "zh-CN"} << "" << none << false << Request::Play
+                                          << "unbekannte Sprache \"zh-CN\" (bekannt sind de, en, ";
         QTest::newRow("unknown language before an unknown option")
             << QStringList{"--language", "xx", "--lost"} << "" << none << false << Request::Play
             << "unbekannte Sprache \"xx\"";

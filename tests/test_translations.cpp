@@ -392,8 +392,10 @@ private slots:
         QTest::newRow("Switzerland") << none << QStringList{"de-CH"} << "de" << false << "Aufruf: %1";
         QTest::newRow("Britain") << none << QStringList{"en-GB"} << "en" << false << "Usage: %1";
         QTest::newRow("Canada") << none << QStringList{"fr-CA", "en-CA"} << "fr" << false << "Utilisation : %1";
-        QTest::newRow("Brazil, then Polish")
-            << none << QStringList{"pt-BR", "pt", "pl-PL"} << "pl" << false << "Sposób użycia: %1";
+        QTest::newRow("unspoken, then Polish")
+            << none << QStringList{"zh-CN", "ja", "pl-PL"} << "pl" << false << "Sposób użycia: %1";
+        QTest::newRow("Portugal, in Brazil's catalogue")
+            << none << QStringList{"pt-PT", "en"} << "pt_BR" << false << "Uso: %1";
         QTest::newRow("Chinese only") << none << QStringList{"zh-CN"} << "de" << false << "Aufruf: %1";
         QTest::newRow("the first one wins")
             << none << QStringList{"uk-UA", "en-US"} << "uk" << false << "Застосування: %1";
@@ -402,7 +404,9 @@ private slots:
         QTest::newRow("option with encoding")
             << "fr_FR.UTF-8" << QStringList{"en"} << "fr" << false << "Utilisation : %1";
         QTest::newRow("option German") << "DE-at" << QStringList{"en"} << "de" << false << "Aufruf: %1";
-        QTest::newRow("unknown option") << "pt-BR" << QStringList{"en-GB"} << "en" << true << "Usage: %1";
+        QTest::newRow("unknown option") << "zh-CN" << QStringList{"en-GB"} << "en" << true << "Usage: %1";
+        QTest::newRow("option with the catalogue's region")
+            << "pt-BR" << QStringList{"en-GB"} << "pt_BR" << false << "Uso: %1";
         QTest::newRow("empty option") << "" << QStringList{"pl"} << "pl" << true << "Sposób użycia: %1";
     }
     void languageChoice()
