@@ -263,7 +263,7 @@ Geduld beigesteuert haben.</source>
         <extracomment>Help, closing part 1 of 4, after the line &quot;----&quot;; lines at most 457 px.</extracomment>
         <translation>Gli autori dello Zahlomat, di Haldenau-Ribbach, lo hanno
 scritto per i bambini a cui piace calcolare e per tutti
-quelli che vogliono impararlo. Grazie di cuore a chi ci ha
+quelli che vogliono impararlo. Grazie di cuore a chi ha
 aiutato con foto, idee e pazienza.</translation>
     </message>
     <message>

@@ -125,7 +125,7 @@ von selbst auf 200.</source>
 onde vão os números. Números bem maiores não aparecem em
 nenhuma das contas seguintes, nem como resposta. No começo,
 é 200. Você pode escolher de 10 até 9999.
-Se você digitar algo que não vale, o programa volta
+Se você digitar algo que não vale, o número volta
 sozinho para 200.</translation>
     </message>
     <message>

@@ -123,7 +123,7 @@ von selbst auf 200.</source>
         <extracomment>Help, paragraph 3 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>Во-первых, ты можешь ввести, примерно до какого числа
 будут примеры. Намного больших чисел тогда не будет
-ни в одном следующем примере, даже в ответе.
+ни в одном из следующих примеров, даже в ответе.
 Сначала там стоит 200. Можно ввести от 10 до 9999.
 Если введёшь что-то неправильно, программа сама
 поставит число 200.</translation>
@@ -250,7 +250,7 @@ liegen, die in einer einzigen Zeile einen Titel für dieses Foto
 enthält. Der Titel wird kurz vor dem Ende des Programms rechts
 unten angezeigt.</source>
         <extracomment>Help, paragraph 16 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>К каждому фото *.jpg в той же папке может лежать
+        <translation>Для каждого фото *.jpg в той же папке может лежать
 текстовый файл *.txt, в котором одной строкой записано
 название этого фото. Название появляется внизу справа
 незадолго до конца игры.</translation>
