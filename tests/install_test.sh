@@ -55,8 +55,9 @@ for language in $languages; do
   grep -q "<lang>$language</lang>" "$metainfo" || fail "the AppStream file does not list $language"
   zgrep -qF "\fB$language\fR," "$root/share/man/man1/zahlomat.1.gz" || fail "the man page does not list $language"
   if [ "$language" != en ]; then
-    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the AppStream file has no summary in $language"
-    [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 2 ] || fail "the AppStream file lacks paragraphs in $language"
+    tag=${language/_/-}  # xml:lang is a language tag: "pt-BR"
+    grep -q "<summary xml:lang=\"$tag\">" "$metainfo" || fail "the AppStream file has no summary in $tag"
+    [ "$(grep -c "<p xml:lang=\"$tag\">" "$metainfo")" -eq 2 ] || fail "the AppStream file lacks paragraphs in $tag"
   fi
   case $language in de | en) ;; *) [ -s "$root/share/doc/zahlomat/LICENSE.$language" ] || fail "no licence in $language" ;; esac
   [ "$language" = de ] && continue
