@@ -18,12 +18,13 @@ source "$here/installer_languages.sh"
 wine_xsession_start
 
 case_name="the language dialog preselects Windows' display language"
-in_language fr_FR
+installer_language fr
+in_language "$locale"
 (exec timeout 120 wine "$installer") >"$work/installer.log" 2>&1 &
 app=$!
 wait_control Zahlomat $'^ComboBox\t\tFrançais$'
 press Zahlomat OK
-wait_control "Installation de Zahlomat" "^Static.*Bienvenue"
+wait_control "$setup" "^Static.*Bienvenue"
 stop_app
 echo "PASS: $case_name"
 
