@@ -20,7 +20,7 @@ void TZahlomatF::CheckBClick(QObject*)
     ui::requestFocus(newB);
     CheckB->setEnabled(false);
     ++game.Versuche;
-    AnzahlL->setCaption(runtime::IntToStr(game.Versuche));
+    AnzahlL->setCaption(app::inShownDigits(runtime::IntToStr(game.Versuche)));
     QString answer = LoesungE->text();
     exercise::LeerzeichenEntfernen(answer);
     game.Richtig = exercise::answerIsRight(answer, game.Ergebnis);
@@ -58,7 +58,7 @@ void TZahlomatF::CheckBClick(QObject*)
         ++game.Erfolge;
         sound_->MessageBeep(ui::Beep::MB_OK);
         KachelWechsel(true);
-        PlusL->setCaption(runtime::IntToStr(game.Erfolge));
+        PlusL->setCaption(app::inShownDigits(runtime::IntToStr(game.Erfolge)));
         LoesungE->setReadOnly(true);
         ui::requestFocus(newB);
         break;

@@ -164,13 +164,13 @@ Arguments parseArguments(const QStringList& given)
     // missing value is Qt's to name.
     if (parser.isSet(language) && (parsed || !parser.value(language).isEmpty())) {
         const QString code = parser.value(language);
-        arguments.options.language = spokenLanguageOf(code);
-        if (!arguments.options.language) {
+        if (!spokenLanguageOf(code)) {
             //: A command-line error: %1 is the code given with --language, %2 the codes Zahlomat speaks.
             arguments.error = QCoreApplication::translate("CommandLine", "unbekannte Sprache \"%1\" (bekannt sind %2)")
                                   .arg(code, spokenLanguages().join(QStringLiteral(", ")));
             return arguments;
         }
+        arguments.options.language = code;
     }
     if (!parsed) {
         arguments.error = parser.errorText(); // Qt's usual message

@@ -1,10 +1,30 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "app/Language.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
 #include <algorithm>
 
+#include "ui/Look.h"
+
 namespace app {
+namespace {
+
+// "de_AT.UTF-8@euro", "de-at" and "pt-BR" alike: the language, then its
+// region, before the encoding and the modifier.
+QString languageAndRegion(const QString& code)
+{
+    QString asked = code.trimmed().toLower();
+    asked.truncate(std::find_if(asked.cbegin(), asked.cend(), [](QChar c) { return c == u'.' || c == u'@'; }) -
+                   asked.cbegin());
+    asked.replace(u'-', u'_');
+    return asked;
+}
+
+const Language* installed = nullptr;
+runtime::Digits digitsInstalled = runtime::Digits::western;
+
+} // namespace
 
 const QStringList& spokenLanguages()
 {
@@ -14,12 +34,7 @@ const QStringList& spokenLanguages()
 
 std::optional<QString> spokenLanguageOf(const QString& code, const QStringList& spoken)
 {
-    // "de_AT.UTF-8@euro", "de-at" and "pt-BR" alike: the language, then its
-    // region, before the encoding and the modifier.
-    QString asked = code.trimmed().toLower();
-    asked.truncate(std::find_if(asked.cbegin(), asked.cend(), [](QChar c) { return c == u'.' || c == u'@'; }) -
-                   asked.cbegin());
-    asked.replace(u'-', u'_');
+    const QString asked = languageAndRegion(code);
     const QString language = asked.section(u'_', 0, 0);
     if (language.isEmpty())
         return std::nullopt;
@@ -39,17 +54,39 @@ std::optional<QString> spokenLanguageOf(const QString& code)
     return spokenLanguageOf(code, spokenLanguages());
 }
 
-QString firstSpokenLanguage(const QStringList& uiLanguages)
+QString firstSpokenCode(const QStringList& uiLanguages)
 {
     for (const QString& candidate : uiLanguages)
-        if (const auto language = spokenLanguageOf(candidate))
-            return *language;
+        if (spokenLanguageOf(candidate))
+            return candidate;
     return spokenLanguages().front();
 }
 
-Language::Language(const std::optional<QString>& chosen, const QStringList& uiLanguages)
-    : code_(chosen.value_or(firstSpokenLanguage(uiLanguages)))
+runtime::Digits digitsOf(const QString& code)
 {
+    // The locale data's own digits of the region: the Maghreb's Arabic
+    // writes 0-9, the Mashriq's its Arabic-Indic digits.
+    switch (QLocale(languageAndRegion(code)).zeroDigit().front().unicode()) {
+    case u'\u0660':
+        return runtime::Digits::arabicIndic;
+    case u'\u06F0':
+        return runtime::Digits::persian;
+    default:
+        return runtime::Digits::western;
+    }
+}
+
+runtime::Digits shownDigits()
+{
+    return digitsInstalled;
+}
+
+Language::Language(const std::optional<QString>& chosen, const QStringList& uiLanguages)
+{
+    const QString asked = chosen.value_or(firstSpokenCode(uiLanguages));
+    code_ = spokenLanguageOf(asked).value_or(spokenLanguages().front());
+    digits_ = digitsOf(asked);
+
     // German is the source: only Qt's own texts need a catalogue.
     if (code_ != spokenLanguages().front()) {
         game_ = std::make_unique<QTranslator>();
@@ -61,11 +98,34 @@ Language::Language(const std::optional<QString>& chosen, const QStringList& uiLa
         qt_.reset();
 }
 
+Language::~Language()
+{
+    if (installed != this)
+        return;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    ui::useArabicScript(false);
+    digitsInstalled = runtime::Digits::western;
+    installed = nullptr;
+}
+
+bool Language::rightToLeft() const
+{
+    return QLocale(code_).textDirection() == Qt::RightToLeft;
+}
+
 void Language::install() const
 {
     for (QTranslator* translator : {qt_.get(), game_.get()})
         if (translator)
             QCoreApplication::installTranslator(translator);
+    // Set, not left to Qt's catalogue: the window mirrors by this direction.
+    // The command line's own application object has no layout.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    ui::useArabicScript(QLocale(code_).script() == QLocale::ArabicScript);
+    digitsInstalled = digits_;
+    installed = this;
 }
 
 } // namespace app

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/Digits.h"
+
 namespace app {
 
 // The languages Zahlomat speaks, German (the source) first: those whose
@@ -24,20 +26,37 @@ const QStringList& spokenLanguages();
 std::optional<QString> spokenLanguageOf(const QString& code);
 std::optional<QString> spokenLanguageOf(const QString& code, const QStringList& spoken);
 
-// The first of the user's languages that Zahlomat speaks, else German.
-QString firstSpokenLanguage(const QStringList& uiLanguages);
+// The first of the user's languages that Zahlomat speaks, as the user
+// names it ("ar_MA", region and all), else German.
+QString firstSpokenCode(const QStringList& uiLanguages);
+
+// The digits the schools of a language and region write: Arabic-Indic for
+// Arabic, but 0-9 in the Maghreb (ar_MA, ar_DZ, ar_TN); Persian for Persian;
+// 0-9 for every other language.
+runtime::Digits digitsOf(const QString& code);
+
+// The digits of the language installed last (0-9 before any), in which the
+// window shows its numbers.
+runtime::Digits shownDigits();
 
 class Language {
 public:
-    // The language chosen, one Zahlomat speaks, else the user's first spoken one.
+    // The language chosen (a code of one Zahlomat speaks, its region
+    // choosing the digits), else the user's first spoken one.
     Language(const std::optional<QString>& chosen, const QStringList& uiLanguages);
+    ~Language();
+    Language(Language&&) = default;
 
     const QString& code() const { return code_; }
-    // Puts both catalogues into the application object that exists now.
+    runtime::Digits digits() const { return digits_; }
+    bool rightToLeft() const;
+    // Puts both catalogues into the application object that exists now, and
+    // sets its layout direction, the faces' letters and the digits shown.
     void install() const;
 
 private:
     QString code_;
+    runtime::Digits digits_;
     std::unique_ptr<QTranslator> game_;
     std::unique_ptr<QTranslator> qt_;
 };

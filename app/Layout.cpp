@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/HilfeText.h"
+#include "app/Texts.h"
 #include "app/TZahlomatF.h"
 #include "ui/DeferredLook.h"
 #include "ui/LayoutScale.h"
@@ -26,12 +27,34 @@ using ui::Style;
 
 namespace {
 
+// Whether a control lies inside the work panel, whose controls a language
+// written right to left sees mirrored.
+bool insideWorkPanel(const QWidget* control)
+{
+    for (const QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget())
+        if (parent->objectName() == QLatin1StringView("ArbeitsP"))
+            return true;
+    return false;
+}
+
+// The bounds mirrored about the middle of the parent: the one transformation
+// that turns the layout into its right-to-left form. Nested controls are
+// mirrored within their own parents, which mirrors them all about the middle
+// of the work panel.
+QRect mirrored(const QWidget* control, const QRect& bounds)
+{
+    if (QApplication::layoutDirection() != Qt::RightToLeft || !insideWorkPanel(control))
+        return bounds;
+    const int parentWidth = ui::layoutGeometry(control->parentWidget()).width();
+    return {parentWidth - bounds.x() - bounds.width(), bounds.y(), bounds.width(), bounds.height()};
+}
+
 // Every control carries its name from the layout, so that it can be found by it.
 template <class Control>
 Control* place(Control* control, const char* name, QRect bounds)
 {
     control->setObjectName(QLatin1StringView(name));
-    ui::place(control, bounds);
+    ui::place(control, mirrored(control, bounds));
     return control;
 }
 
@@ -143,13 +166,13 @@ void TZahlomatF::buildLayout()
     const FontSpec small13{Face::TimesNewRoman, 13, clSilver};
     const FontSpec small12{Face::TimesNewRoman, 12, clSilver};
     versionsL = label(ArbeitsP, "versionsL", {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});
-    PlusL = label(ArbeitsP, "PlusL", {16, 32, 57, 27}, QStringLiteral("0"),
+    PlusL = label(ArbeitsP, "PlusL", {16, 32, 57, 27}, app::inShownDigits(QStringLiteral("0")),
                   {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clGreen, Style::Bold}, clBtnFace()});
     ErfolgeL = label(ArbeitsP, "ErfolgeL", {16, 64, 57, 19},
                      //: Label ErfolgeL under the count of right answers, 57 x 19 px, Times New Roman 12 px.
                      QCoreApplication::translate("Window", "Erfolge"), {Qt::AlignHCenter, small12});
     MorvexL = label(ArbeitsP, "MorvexL", {472, 8, 57, 15}, QStringLiteral("Morvex"), {Qt::AlignHCenter, small13});
-    AnzahlL = label(ArbeitsP, "AnzahlL", {472, 32, 57, 25}, QStringLiteral("0"),
+    AnzahlL = label(ArbeitsP, "AnzahlL", {472, 32, 57, 25}, app::inShownDigits(QStringLiteral("0")),
                     {Qt::AlignRight, FontSpec{Face::TimesNewRoman, 24, clMaroon, Style::Bold}, clBtnFace()});
     VersucheL = label(ArbeitsP, "VersucheL", {472, 64, 57, 19},
                       //: Label VersucheL under the count of attempts, 57 x 19 px, Times New Roman 12 px.
@@ -226,19 +249,21 @@ void TZahlomatF::buildLayout()
                             QCoreApplication::translate("Window", ": (Division)"));
     const FontSpec memoFont{Face::Arial, 48, clRed};
     MaxM = memo(VorgabenP, "MaxM", {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
-    UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200), "UpDown1", {185, 56, 25, 57});
+    UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200, shownDigits()), "UpDown1", {185, 56, 25, 57});
     TempoM = memo(VorgabenP, "TempoM", {120, 136, 65, 57}, QStringLiteral("2"), Qt::AlignHCenter, memoFont);
-    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2), "UpDown2", {185, 136, 25, 57});
+    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2, shownDigits()), "UpDown2", {185, 136, 25, 57});
 
     HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49},
                      //: Button HilfeBB, 113 x 49 px less its "?" glyph, Times New Roman 16 px: shows and hides the
                      //: help. The help names it.
                      QCoreApplication::translate("Window", "Hilfe"));
     HilfeBB->setIcon(helpGlyph_.icon());
-    HilfeBB->setLayoutDirection(Qt::RightToLeft); // the glyph stands right of the caption
+    // The glyph stands after the caption: right of it, or left of it where
+    // the window reads from right to left.
+    HilfeBB->setLayoutDirection(QApplication::isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
 
     HilfeP = panel(ArbeitsP, "HilfeP", {24, 96, 497, 225}, clGreen);
-    const QString hilfe = app::hilfeText();
+    const QString hilfe = app::inShownDigits(app::hilfeText());
     HilfeM = memo(HilfeP, "HilfeM", {8, 8, 481, 209}, hilfe, Qt::AlignLeft,
                   {Face::TimesNewRoman, 16, clYellow, Style::Bold}, AtStart::hidden);
     HilfeM->setMaxLength(int(hilfe.size()) + ui::Memo::defaultMaxLength); // room to type in it

@@ -9,7 +9,7 @@ namespace app {
 
 struct Options {
     QString folder;                  // the folder to play in; empty: the current one
-    std::optional<QString> language; // the language --language names, one Zahlomat speaks
+    std::optional<QString> language; // the code --language gives, of a language Zahlomat speaks
     bool chooseFolder = false;       // the folder dialog first
 };
 

@@ -13,7 +13,16 @@
 // translator sees and types, and labelText turns it back.
 #include <QString>
 
+#include "app/Language.h"
+#include "runtime/Digits.h"
+
 namespace app {
+
+// A text's numbers in the digits of the child's language.
+inline QString inShownDigits(const QString& text)
+{
+    return runtime::inDigits(text, shownDigits());
+}
 
 inline QString labelText(QString text)
 {

@@ -30,7 +30,7 @@ void TZahlomatF::newBClick(QObject*)
     game.Zahl1 = task.Zahl1;
     game.Zahl2 = task.Zahl2;
     game.Ergebnis = task.Ergebnis;
-    AufgabeL->setCaption(exercise::taskText(game.Rechenart, task));
+    AufgabeL->setCaption(app::inShownDigits(exercise::taskText(game.Rechenart, task)));
     game.SternTakt = exercise::starPace(task, game.Tempo, game.SternTakt);
     ui::setFontColor(KorrekturL, ui::colors::clNavy);
     //: KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. "Check" is the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Answer.h"
 
+#include "runtime/Digits.h"
 #include "exercise/StarRow.h"
 #include "runtime/Numbers.h"
 
@@ -22,21 +23,9 @@ bool digitsOnly(const QString& text)
     return right;
 }
 
-QString westernDigits(QString text)
-{
-    for (QChar& c : text) {
-        const char16_t code = c.unicode();
-        if (code >= u'\u0660' && code <= u'\u0669')
-            c = QChar(u'0' + (code - u'\u0660'));
-        else if (code >= u'\u06F0' && code <= u'\u06F9')
-            c = QChar(u'0' + (code - u'\u06F0'));
-    }
-    return text;
-}
-
 bool answerIsRight(const QString& trimmed, std::int32_t ergebnis)
 {
-    const QString number = westernDigits(trimmed);
+    const QString number = runtime::westernDigits(trimmed);
     if (!digitsOnly(number))
         return false;
     // Too long for 32 bits: judged wrong, so that no error box stops a child's game.

@@ -13,12 +13,8 @@ void LeerzeichenEntfernen(QString& Text);
 // Not empty and only the ten digits "0" to "9": no sign, no separator.
 bool digitsOnly(const QString& text);
 
-// The digits that Arabic and Persian keyboards type, the Arabic-Indic
-// "٠".."٩" and the Persian "۰".."۹", as "0".."9"; every other character as
-// it is. "٤٢", "۴۲", "4٢" and "42" are then the same number.
-QString westernDigits(QString text);
-
-// Whether the trimmed answer is the expected number, in any of those digits.
+// Whether the trimmed answer is the expected number, in 0-9, Arabic-Indic
+// or Persian digits, mixed too (runtime/Digits.h).
 bool answerIsRight(const QString& trimmed, std::int32_t ergebnis);
 
 enum class Outcome { TimeOut, Right, Wrong };

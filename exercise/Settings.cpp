@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "exercise/Answer.h"
+#include "runtime/Digits.h"
 #include "exercise/Kind.h"
 #include "runtime/Numbers.h"
 
@@ -12,12 +13,12 @@ namespace exercise {
 
 std::int32_t rangeBoundFromLine(const QString& line)
 {
-    return std::clamp(runtime::StrToIntDef(westernDigits(line), 200), 10, 9999);
+    return std::clamp(runtime::StrToIntDef(runtime::westernDigits(line), 200), 10, 9999);
 }
 
 std::int32_t tempoFromLine(const QString& line)
 {
-    return std::clamp(runtime::StrToIntDef(westernDigits(line), 0), 0, 10);
+    return std::clamp(runtime::StrToIntDef(runtime::westernDigits(line), 0), 0, 10);
 }
 
 QString kindsSummary(const TickedKinds& ticked)

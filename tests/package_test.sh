@@ -25,6 +25,7 @@ case_name="package metadata"
 control=$(dpkg-deb -f "$deb")
 grep -q "^Section: education$" <<<"$control" || fail "section: $(grep ^Section <<<"$control")"
 grep -q "^Depends: .*fonts-liberation" <<<"$control" || fail "Depends lacks fonts-liberation"
+grep -q "^Depends: .*fonts-dejavu-core" <<<"$control" || fail "Depends lacks fonts-dejavu-core (Arabic letters)"
 grep -q "^Depends: .*libcanberra0" <<<"$control" || fail "Depends lacks libcanberra0, which the game loads for its beeps"
 grep -q "^Depends: .*libqt6widgets6" <<<"$control" || fail "Depends lacks what dpkg-shlibdeps finds"
 grep -q "^Recommends: qt6-wayland, libcanberra-pulse, sound-theme-freedesktop$" <<<"$control" || fail "Recommends"

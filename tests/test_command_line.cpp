@@ -76,7 +76,8 @@ private slots:
         if (!error.isEmpty())
             return;
         QCOMPARE(parsed.options.folder, folder);
-        QCOMPARE(parsed.options.language.value_or(QStringLiteral("-")), language);
+        const auto spoken = parsed.options.language ? app::spokenLanguageOf(*parsed.options.language) : std::nullopt;
+        QCOMPARE(spoken.value_or(QStringLiteral("-")), language);
         QCOMPARE(parsed.options.chooseFolder, chooseFolder);
         QCOMPARE(parsed.request, request);
     }
@@ -107,6 +108,31 @@ private slots:
         QFETCH(QString, language);
         const QStringList spoken{"de", "en", "fr", "pt_BR"};
         QCOMPARE(app::spokenLanguageOf(code, spoken).value_or(QStringLiteral("-")), language);
+    }
+
+    // The digits a code's schools write: its region's, as the locale data has them.
+    void digitsOfACode_data()
+    {
+        using runtime::Digits;
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<Digits>("digits");
+        QTest::newRow("Arabic") << "ar" << Digits::arabicIndic;
+        QTest::newRow("Syria") << "ar_SY" << Digits::arabicIndic;
+        QTest::newRow("Iraq, as a browser tags it") << "ar-IQ" << Digits::arabicIndic;
+        QTest::newRow("Egypt, as a locale names it") << "ar_EG.UTF-8" << Digits::arabicIndic;
+        QTest::newRow("Morocco") << "ar_MA" << Digits::western;
+        QTest::newRow("Algeria") << "ar-DZ" << Digits::western;
+        QTest::newRow("Tunisia") << "ar_TN" << Digits::western;
+        QTest::newRow("Persian") << "fa" << Digits::persian;
+        QTest::newRow("Afghanistan's Dari") << "fa_AF" << Digits::persian;
+        QTest::newRow("German") << "de" << Digits::western;
+        QTest::newRow("Russian") << "ru" << Digits::western;
+    }
+    void digitsOfACode()
+    {
+        QFETCH(QString, code);
+        QFETCH(runtime::Digits, digits);
+        QCOMPARE(app::digitsOf(code), digits);
     }
 };
 

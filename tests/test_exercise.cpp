@@ -315,26 +315,6 @@ private slots:
         QCOMPARE(answerIsRight(typed, ergebnis), right);
     }
 
-    void otherDigitsAsWesternDigits_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("western");
-        QTest::newRow("Arabic-Indic, all ten") << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩") << "0123456789";
-        QTest::newRow("Persian, all ten") << QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹") << "0123456789";
-        QTest::newRow("0-9 as they are") << "0123456789" << "0123456789";
-        QTest::newRow("mixed") << QString::fromUtf8("4٢۷") << "427";
-        QTest::newRow("blanks and letters stay") << QString::fromUtf8(" ٤a ") << " 4a ";
-        QTest::newRow("Arabic separators stay") << QString::fromUtf8("٤٫٢٬") << QString::fromUtf8("4٫2٬");
-        QTest::newRow("other scripts' digits stay") << QString::fromUtf8("४२４") << QString::fromUtf8("४२４");
-        QTest::newRow("empty") << "" << "";
-    }
-    void otherDigitsAsWesternDigits()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, western);
-        QCOMPARE(westernDigits(typed), western);
-    }
-
     void blanksAreRemovedOnlyAtTheEnds()
     {
         QString text = QStringLiteral("  4 2\t ");

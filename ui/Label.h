@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // A label whose caption is always plain text and breaks its line at "\r".
+// In a window laid out right to left its lines read from the right.
 #include <QLabel>
 #include <QString>
 

@@ -14,22 +14,41 @@ QColor colors::clBtnFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
+namespace {
+bool arabicScript = false;
+}
+
+void useArabicScript(bool arabic)
+{
+    arabicScript = arabic;
+}
+
 QFont makeFont(Face face, int pixelHeight, Style style)
 {
-    QFont font;
+    // Each face names its fallbacks, so that a font installed later (Noto
+    // Sans, which the font configuration would then prefer) changes no pixel.
+    // The free faces have no Arabic letters: DejaVu Sans draws those, while
+    // the letters the free faces have stay in them. Windows' faces have them.
+    const QString arabicFace = QStringLiteral("DejaVu Sans");
+    QStringList families;
     switch (face) {
     case Face::TimesNewRoman:
-        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+        families = {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
         break;
     case Face::Arial:
-        font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
         break;
     case Face::ArialBlack:
         // No free metric-compatible Arial Black exists; the black weight falls back to a bold sans.
-        font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans")});
-        font.setWeight(QFont::Black);
+        families = {QStringLiteral("Arial Black"), arabicFace};
         break;
     }
+    if (arabicScript && !families.contains(arabicFace))
+        families.append(arabicFace);
+    QFont font;
+    font.setFamilies(families);
+    if (face == Face::ArialBlack)
+        font.setWeight(QFont::Black);
     font.setPixelSize(pixelHeight);
     if (style != Style::Regular)
         font.setBold(true);

@@ -37,6 +37,10 @@ struct FontSpec {
 
 QFont makeFont(Face face, int pixelHeight, Style style);
 
+// Whether the texts are written in Arabic letters (Arabic, Persian): the
+// faces then name one that has them.
+void useArabicScript(bool arabic);
+
 // Sets the font and its colour; children that set none of their own follow it.
 void setFont(QWidget* control, const FontSpec& font);
 void setFontColor(QWidget* control, const QColor& color);

@@ -11,12 +11,13 @@
 
 namespace ui {
 
-UpDown::UpDown(QWidget* parent, Memo* associate, int min, int max, int position)
+UpDown::UpDown(QWidget* parent, Memo* associate, int min, int max, int position, runtime::Digits digits)
     : QWidget(parent)
     , associate_(associate)
     , min_(min)
     , max_(max)
     , position_(position)
+    , digits_(digits)
     , up_(new QToolButton(this))
     , down_(new QToolButton(this))
 {
@@ -31,16 +32,21 @@ UpDown::UpDown(QWidget* parent, Memo* associate, int min, int max, int position)
     connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
     associate_->installEventFilter(this);
-    associate_->setPlainText(runtime::IntToStr(position_));
+    showPosition();
+}
+
+void UpDown::showPosition()
+{
+    associate_->setPlainText(runtime::inDigits(runtime::IntToStr(position_), digits_));
 }
 
 void UpDown::step(int delta)
 {
     // A number typed into the memo is where the step starts from.
-    const int typed = runtime::StrToIntDef(associate_->toPlainText(), position_);
+    const int typed = runtime::StrToIntDef(runtime::westernDigits(associate_->toPlainText()), position_);
     const int from = std::clamp(typed, min_, max_);
     position_ = std::clamp(from + delta, min_, max_);
-    associate_->setPlainText(runtime::IntToStr(position_));
+    showPosition();
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)

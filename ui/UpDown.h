@@ -2,8 +2,11 @@
 #pragma once
 // An up-down spinner bound to a memo: steps by 1 within its range, no
 // wrap-around, and writes the position as the memo's whole text. The arrow
-// keys step it while the memo has the focus.
+// keys step it while the memo has the focus. It writes in the digits it is
+// given and reads the memo in any of them.
 #include <QWidget>
+
+#include "runtime/Digits.h"
 
 class QToolButton;
 
@@ -14,7 +17,8 @@ class Memo;
 class UpDown : public QWidget {
     Q_OBJECT
 public:
-    UpDown(QWidget* parent, Memo* associate, int min, int max, int position);
+    UpDown(QWidget* parent, Memo* associate, int min, int max, int position,
+           runtime::Digits digits = runtime::Digits::western);
     void step(int delta);
 
 protected:
@@ -22,10 +26,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showPosition();
+
     Memo* associate_;
     int min_;
     int max_;
     int position_;
+    runtime::Digits digits_;
     QToolButton* up_;
     QToolButton* down_;
 };
