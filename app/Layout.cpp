@@ -14,6 +14,7 @@
 #include "app/HilfeText.h"
 #include "app/Texts.h"
 #include "app/TZahlomatF.h"
+#include "exercise/Task.h"
 #include "ui/DeferredLook.h"
 #include "ui/LayoutScale.h"
 #include "ui/Look.h"
@@ -182,6 +183,9 @@ void TZahlomatF::buildLayout()
     AufgabeL = label(
         AufgabenP, "AufgabeL", {32, 8, 409, 105}, QStringLiteral("Test"),
         {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 96, clYellow, Style::Bold}, clNavy, true, AtStart::hidden});
+    // A task reads as the language's schools write it, whichever way its window reads.
+    if (!exercise::tasksReadFromTheRight())
+        AufgabeL->setLayoutDirection(Qt::LeftToRight);
     KorrekturL = label(
         AufgabenP, "KorrekturL", {224, 128, 209, 73}, QString(),
         {Qt::AlignHCenter, FontSpec{Face::TimesNewRoman, 16, clNavy, Style::Bold}, clWhite, false, AtStart::hidden});

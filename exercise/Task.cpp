@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "exercise/Task.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "runtime/Numbers.h"
@@ -73,6 +74,13 @@ Task drawNumbers(Kind kind, std::int32_t n, const Draw& random)
 QString taskText(Kind kind, const Task& task)
 {
     return runtime::IntToStr(task.Zahl1) + signText(kind) + runtime::IntToStr(task.Zahl2) + QStringLiteral(" = ");
+}
+
+bool tasksReadFromTheRight()
+{
+    //: How this language's primary schools write a task: "LTR" with its first number at the left
+    //: (42 - 17 = ), "RTL" with it at the right, read from the right. Only these two values.
+    return QCoreApplication::translate("Exercise", "LTR") == QLatin1StringView("RTL");
 }
 
 std::int32_t tempoFactor(std::int32_t tempo)

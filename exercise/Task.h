@@ -34,6 +34,11 @@ Task drawNumbers(Kind kind, std::int32_t n, const Draw& random);
 
 QString taskText(Kind kind, const Task& task);
 
+// Whether this language's primary schools write a task from the right, its
+// first number rightmost ("٤٢ - ١٧ =" read from the right, as in Arabic), or
+// from the left as most do (Persian too, in its own digits).
+bool tasksReadFromTheRight();
+
 // q = tempo * ((tempo + 2) div 3).
 std::int32_t tempoFactor(std::int32_t tempo);
 // Ticks per star: the sum of the task's three numbers over q, rounded, at

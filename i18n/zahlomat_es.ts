@@ -94,6 +94,11 @@ la carpeta actual.</translation>
         <translatorcomment>Los libros de primaria de España escriben 24 : 6 (el ÷ es más propio de América Latina).</translatorcomment>
         <translation>:</translation>
     </message>
+    <message>
+        <source>LTR</source>
+        <extracomment>How this language&apos;s primary schools write a task: &quot;LTR&quot; with its first number at the left (42 - 17 = ), &quot;RTL&quot; with it at the right, read from the right. Only these two values.</extracomment>
+        <translation>LTR</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -94,6 +94,11 @@ corrente.</translation>
         <extracomment>A tile, 242 x 74 px, Times New Roman 13 px: %1 is the signs of the kinds ticked, each between blanks (&quot; + - &quot;).</extracomment>
         <translation>Operazioni: %1</translation>
     </message>
+    <message>
+        <source>LTR</source>
+        <extracomment>How this language&apos;s primary schools write a task: &quot;LTR&quot; with its first number at the left (42 - 17 = ), &quot;RTL&quot; with it at the right, read from the right. Only these two values.</extracomment>
+        <translation>LTR</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -94,6 +94,11 @@ alır. KLASÖR verilmezse geçerli klasör kullanılır.</translation>
         <translatorcomment>İlkokul ders kitapları (MEB) bölmeyi 24 ÷ 6 diye yazar.</translatorcomment>
         <translation>÷</translation>
     </message>
+    <message>
+        <source>LTR</source>
+        <extracomment>How this language&apos;s primary schools write a task: &quot;LTR&quot; with its first number at the left (42 - 17 = ), &quot;RTL&quot; with it at the right, read from the right. Only these two values.</extracomment>
+        <translation>LTR</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -25,6 +25,7 @@ for language in $languages; do
   start_app "$work/fotos" --language "$language"
   wait_pixel "${settings_pixel[@]}" "255 128 0" "$language: the orange settings panel"
   settings_captions_inside "$language"
+  window_captions_inside "$language"
   keys Tab Return                           # from "neue Aufgabe" on to "Ende"
   expect_exit
 done

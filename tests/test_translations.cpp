@@ -43,6 +43,8 @@ const QMap<QString, Writing> writingOf = {
     {"ru", {"·", ":", "+, -, · и :", "«", "»"}},
     {"it", {"×", ":", "+, -, × e :", "«", "»"}},
     {"pt_BR", {"×", "÷", "+, -, × e ÷", "“", "”"}},
+    {"ar", {"×", "÷", "+، -، × و÷", "«", "»"}},
+    {"fa", {"×", "÷", "+، -، × و ÷", "«", "»"}},
 };
 
 // The language's catalogues, the game's and Qt's, in the application for one test.

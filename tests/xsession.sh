@@ -230,19 +230,32 @@ end_by_keys() {
 # last two columns (EDGES right, where a left-aligned caption cut off by its
 # control would end) or in its first and last two (both, for a centred one).
 captions_inside() {
-  local what=$1 edges=$2 r name x y w h colour least near
+  local what=$1 edges=$2 r name x y w h colour least near mirror=false
   shift 2
+  # In a work panel mirrored about its middle (x 207 to 759) each rectangle
+  # is mirrored, and so is the edge a caption aligned to one side reaches.
+  if mirrored; then
+    mirror=true
+    [ "$edges" = right ] && edges=left
+  fi
   for r in "$@"; do
     read -r name x y w h colour least <<<"$r"
     colour=${colour//,/ }
+    $mirror && x=$((966 - x - w))
     near=96
     wait_count "$x" "$y" "$w" "$h" "$colour" "${least:-30}" "$what: the caption of $name"
     near=32
-    expect_none $((x + w - 2)) "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its right edge"
-    [ "$edges" = both ] && expect_none "$x" "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its left edge"
+    [ "$edges" = left ] ||
+      expect_none $((x + w - 2)) "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its right edge"
+    [ "$edges" = right ] || expect_none "$x" "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its left edge"
   done
   return 0
 }
+
+# mirrored: whether the window shows its work panel mirrored, as for a
+# language written from right to left: a button, not the navy gap between
+# "neue Aufgabe" and "Check", at x 350 of the first frame.
+mirrored() { [ "$(pixel 350 490)" != "$navy" ]; }
 
 # settings_captions_inside WHAT: on the first frame, the yellow captions of
 # ZahlbereichsL, TempoL and the four kinds inside their rectangles.
@@ -253,10 +266,11 @@ settings_captions_inside() {
 }
 
 # window_captions_inside WHAT: on the first frame, the centred captions of
-# the buttons, the counters and the title inside their rectangles.
+# the buttons (inside their bevels), the counters and the title inside their
+# rectangles.
 window_captions_inside() {
   local silver=192,192,192 b=${black// /,} y=${yellow// /,}
-  captions_inside "$1" both "newB 235 472 105 41 $b" "HilfeBB 491 472 105 41 $b" "EndeB 619 472 105 41 $b" \
+  captions_inside "$1" both "newB 233 470 109 45 $b" "HilfeBB 489 470 109 45 $b" "EndeB 617 470 109 45 $b" \
     "versionsL 223 148 57 17 $silver 10" "ErfolgeL 223 204 57 19 $silver 10" "MorvexL 679 148 57 15 $silver 10" \
     "VersucheL 679 204 57 19 $silver 10" "Titel1L 311 150 337 22 $y" "Titel2L 295 172 369 46 $y"
 }

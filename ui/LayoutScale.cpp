@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ui/Look.h"
+
 namespace ui {
 
 namespace {
@@ -34,8 +36,7 @@ void showPlaced(QWidget* control, const QRect& layout)
 
 void showFace(QWidget* control, QFont font, int layoutPixels)
 {
-    font.setPixelSize(fontPixels(layoutPixels, scale_));
-    control->setFont(font);
+    control->setFont(sizedFace(font, fontPixels(layoutPixels, scale_)));
 }
 
 } // namespace

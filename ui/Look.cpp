@@ -2,6 +2,7 @@
 #include "ui/Look.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -53,6 +54,22 @@ QFont makeFont(Face face, int pixelHeight, Style style)
     if (style != Style::Regular)
         font.setBold(true);
     font.setItalic(style == Style::BoldItalic);
+    return font;
+}
+
+QFont sizedFace(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    if (!arabicScript)
+        return font;
+    // A face for Arabic letters may be taller than the face it stands in
+    // for (DejaVu Sans is, beside Liberation's): a pixel smaller at a time
+    // until Arabic letters need no more height than the face's own, so that
+    // the layout's rooms hold them.
+    const QString letters = QStringLiteral("\u0628\u064A\u062A\u0643"); // "بيتك"
+    const int room = QFontMetrics(font).height();
+    while (pixels > 1 && QFontMetrics(font).boundingRect(letters).height() > room)
+        font.setPixelSize(--pixels);
     return font;
 }
 

@@ -41,6 +41,10 @@ QFont makeFont(Face face, int pixelHeight, Style style);
 // faces then name one that has them.
 void useArabicScript(bool arabic);
 
+// The face at that pixel size, or as much smaller as its Arabic letters
+// need to be no higher than its own.
+QFont sizedFace(QFont font, int pixels);
+
 // Sets the font and its colour; children that set none of their own follow it.
 void setFont(QWidget* control, const FontSpec& font);
 void setFontColor(QWidget* control, const QColor& color);

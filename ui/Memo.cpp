@@ -4,6 +4,7 @@
 #include "ui/Memo.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -20,8 +21,9 @@ Memo::Memo(QWidget* parent)
 
 void Memo::setAlignment(Qt::Alignment alignment)
 {
+    // Left and right as the memo reads: swapped where it reads from the right.
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(alignment);
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), alignment));
     document()->setDefaultTextOption(option);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // A push button that is never the default: Enter clicks the one that has the
-// focus, as the space bar does.
+// focus, as the space bar does. A caption in a script written from right to
+// left stands beside its icon as a left-to-right one does.
 #include <QPushButton>
 
 namespace ui {
@@ -13,6 +14,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace ui

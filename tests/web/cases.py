@@ -3,12 +3,12 @@
 """The game in a real browser, case by case: the first frame's controls where
 the layout puts them with every caption inside its control, a whole game by
 keys to the finale and its title, a time-out, a wrong answer with its beep,
-a language from the address and one from the browser, the end screen and a
-new game, the page at a laptop's and at a portrait tablet's size, a whole
-game by taps and the on-screen keyboard, a second visit without the network,
-a new version served while a game runs, a download that stalls and its
-retry, the child's own photos, and the message of a browser without
-WebAssembly. A failing case keeps its screenshot in SHOTS.
+a language from the address and one from the browser, Arabic mirrored with
+an answer in its digits, the end screen and a new game, the page at a
+laptop's and at a portrait tablet's size, a whole game by taps and the
+on-screen keyboard, a second visit without the network, a new version
+served while a game runs, a download that stalls and its retry, the
+child's own photos, and the message of a browser without WebAssembly. A failing case keeps its screenshot in SHOTS.
   cases.py chromium|webkit SITE SHOTS [CASE...]"""
 
 import os
@@ -232,6 +232,27 @@ def language_from_browser(browser):
     expect(browser.text("end-text") == "El juego ha terminado. ¡Hasta pronto!", "the end screen is not in Spanish")
 
 
+def right_to_left(browser):
+    """The page and the game in Arabic: mirrored, the task in Arabic-Indic
+    digits, and an answer typed in them judged right."""
+    browser.size(1366, 900)
+    browser.open("?lang=ar")
+    browser.wait_for_game()
+    browser.enable_screen_reader()
+    expect(browser.run("return document.documentElement.lang") == "ar", "the page is not in Arabic")
+    expect(browser.run("return document.documentElement.dir") == "rtl", "the page is not laid out right to left")
+    # "neue Aufgabe" mirrored about the work panel's middle: 24 px from its
+    # right edge, no longer from its left.
+    expect(browser.read("BUTTON", [622, 468, 113, 49]), "no button where the mirrored \"neue Aufgabe\" stands")
+    task = start_task(browser)
+    expect(all("\u0660" <= c <= "\u0669" for c in task if c.isdigit()), f"the task {task!r} is not in Arabic-Indic digits")
+    answer = "".join(chr(0x0660 + int(d)) for d in str(answer_of(task)))
+    type_answer(browser, answer)
+    browser.wait("the right verdict in green", lambda: browser.count((286, 364, 209, 73), GREEN, near=64) > 50, 10)
+    successes = (browser.read("TEXTAREA", [686, 172, 57, 27]) or "").strip("\u200f")
+    expect(successes == "\u0661", f"the right answers' counter shows {successes!r}, not \u0661")
+
+
 def end_and_new_game(browser):
     browser.size(1366, 900)
     browser.open("?lang=de")
@@ -437,7 +458,7 @@ def without_webassembly(browser):
 
 
 CASES = {case.__name__: case for case in (first_frame, whole_game, time_out, wrong_answer, language_from_address,
-                                          language_from_browser, end_and_new_game, page_sizes, game_by_taps,
+                                          language_from_browser, right_to_left, end_and_new_game, page_sizes, game_by_taps,
                                           offline, update, stalled_download, own_photos,
                                           without_webassembly)}
 # How each case's browser is set up.

@@ -8,6 +8,7 @@
 # German one $licence_translation, and the Start-menu shortcuts' names
 # $own_photos and $uninstall.
 # One row a language: CODE|LOCALE|SETUP|REMOVAL|LICENCE TRANSLATION|OWN PHOTOS|UNINSTALL.
+# NSIS's Persian window titles end in a blank of their own.
 installer_language_rows() {
   cat <<'TABLE'
 de|de_DE|Installation von Zahlomat|Deinstallation von Zahlomat|English|Zahlomat – Eigene Fotos …|Zahlomat entfernen
@@ -20,6 +21,8 @@ uk|uk_UA|Zahlomat Встановлення|Zahlomat Видалення|Укра�
 ru|ru_RU|Установка Zahlomat|Удаление Zahlomat|Русский (перевод)|Zahlomat – Свои фото…|Удалить Zahlomat
 it|it_IT|Installazione di Zahlomat|Disinstallazione di Zahlomat|Italiano (traduzione)|Zahlomat – Le mie foto…|Disinstalla Zahlomat
 pt_BR|pt_BR|Instalação do Zahlomat|Desinstalação do Zahlomat|Português do Brasil (tradução)|Zahlomat – Minhas fotos…|Desinstalar o Zahlomat
+ar|ar_SA|تنصيب Zahlomat|إزالة Zahlomat|العربية (ترجمة)|Zahlomat – صوري الخاصة…|إلغاء تثبيت Zahlomat
+fa|fa_IR|نصب Zahlomat |حذف Zahlomat |فارسی (ترجمه)|Zahlomat – عکس‌های خودم…|حذف Zahlomat
 TABLE
 }
 installer_language() {

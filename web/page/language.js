@@ -16,17 +16,27 @@ function spokenLanguageOf(code) {
     site.languages.find((spoken) => spoken.split("_")[0] === language) || null;
 }
 
+// The code as asked goes to the game too: its region chooses the digits
+// ("ar-MA" writes 0-9).
 function chooseLanguage() {
   const asked = new URLSearchParams(window.location.search).get("lang");
   for (const code of [asked, ...(navigator.languages || [navigator.language])]) {
     const language = code && spokenLanguageOf(code);
     if (language)
-      return language;
+      return {language, code};
   }
-  return site.languages[0];
+  return {language: site.languages[0], code: site.languages[0]};
 }
 
-const language = chooseLanguage();
+const {language, code: languageCode} = chooseLanguage();
+
+// "rtl" for a language written from right to left, as the browser's own
+// locale data has it; else "ltr".
+function textDirectionOf(tag) {
+  const locale = new Intl.Locale(tag);
+  const info = locale.getTextInfo ? locale.getTextInfo() : locale.textInfo;
+  return (info && info.direction) || "ltr";
+}
 
 // The page's text in the chosen language; German is the source.
 function qsTranslate(context, text) {

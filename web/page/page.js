@@ -148,7 +148,7 @@ async function play(folder, photos) {
   element("screen").replaceChildren();
   element("screen").hidden = false;
   games.running = await qtLoad({
-    arguments: ["--language", language, folder],
+    arguments: ["--language", languageCode, folder],
     preRun: [(instance) => writeFiles(instance.FS, [...games.faces, ...photos])],
     qt: {
       module: Promise.resolve(games.program),
@@ -210,6 +210,7 @@ async function start() {
 }
 
 document.documentElement.lang = language.replace("_", "-"); // a tag: "pt-BR"
+document.documentElement.dir = textDirectionOf(document.documentElement.lang);
 element("loading-text").textContent = pageText.loading;
 element("stalled").textContent = pageText.stalled;
 element("retry").textContent = pageText.retry;
