@@ -114,8 +114,8 @@ Morvex-Programm zum Üben der Grundrechenarten.</source>
 dreierlei Weise beeinflussen, was danach kommt. Die Zahlen
 änderst du mit den kleinen Pfeilen oder mit den Pfeiltasten.</source>
         <extracomment>Help, paragraph 2 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>في البداية تظهر نافذة برتقالية، تستطيع أن تختار فيها
-ثلاثة أشياء لما يأتي بعدها. وتغيّر الأعداد بالأسهم
+        <translation>في البداية تظهر نافذة برتقالية، تختار فيها ثلاثة أشياء
+للمسائل التي تأتي بعدها. وتغيّر الأعداد بالأسهم
 الصغيرة أو بمفاتيح الأسهم.</translation>
     </message>
     <message>
@@ -176,7 +176,7 @@ erscheint.</source>
 Das zeigt eine Reihe roter Sterne, die unter dem Ergebnisfenster
 aufgebaut wird.</source>
         <extracomment>Help, paragraph 8 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>إذا كانت السرعة أكثر من 0، يبدأ الوقت بالمرور فورًا.
+        <translation>إذا كانت السرعة أكبر من 0، يبدأ الوقت بالمرور فورًا.
 يُظهر لك ذلك صفّ من النجوم الحمراء يكبر تحت
 خانة الجواب.</translation>
     </message>
@@ -186,8 +186,8 @@ auch von der Größe der Zahlen, die gerade vorkommen: Für
 große Zahlen bleibt mehr Zeit als für kleine.</source>
         <extracomment>Help, paragraph 9 of 16 on how to play; lines at most 457 px.</extracomment>
         <translation>الوقت الذي لديك لا يعتمد على السرعة وحدها، بل
-أيضًا على حجم الأعداد في المسألة: فللأعداد الكبيرة
-وقت أطول من الأعداد الصغيرة.</translation>
+أيضًا على حجم الأعداد في المسألة: فمع الأعداد الكبيرة
+يكون الوقت أطول منه مع الأعداد الصغيرة.</translation>
     </message>
     <message>
         <source>Hast du die Aufgabe gelöst, dann tippst du das Ergebnis in das

@@ -140,7 +140,7 @@ wildes Rechentempo. Bei einer ungültigen Eingabe setzt das
 Programm das Tempo auf 0.
 Vorgabe ist 2.</source>
         <extracomment>Help, paragraph 4 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>دوم، می‌توانی سرعت را انتخاب کنی. 0 یعنی: بدون
+        <translation>دوم، می‌توانی سرعت را انتخاب کنی. 0 یعنی بدون
 محدودیت وقت. 10 از همه تندتر است و باید واقعاً
 خیلی خیلی سریع حساب کنی! اگر چیز نادرستی بنویسی،
 برنامه سرعت را 0 می‌گذارد.
@@ -244,8 +244,8 @@ im JPEG-Format verwenden, möglichst 960x600 Pixel groß. Sie
 müssen nur unter Namen der Form *.jpg in dem Ordner
 gespeichert sein, in dem auch das Programm steht.</source>
         <extracomment>Help, paragraph 15 of 16 on how to play; lines at most 457 px.</extracomment>
-        <translation>به جای عکس‌های خود بازی، می‌توانی عکس‌های خودت را
-هم با فرمت JPEG به کار ببری، بهتر است 960x600 پیکسل.
+        <translation>به جای عکس‌های بازی، می‌توانی عکس‌های خودت را هم
+با فرمت JPEG به کار ببری، بهتر است 960 در 600 پیکسل.
 فقط باید آن‌ها را با نامی مثل photo.jpg در همان پوشه‌ای
 بگذاری که خود برنامه در آن است.</translation>
     </message>
@@ -593,7 +593,7 @@ oder drücke die Eingabetaste!</source>
     <message>
         <source>: (Division)</source>
         <extracomment>Check box RechenartCB4, at most 163 px in Arial 21 px: this language&apos;s division sign (as in context Exercise), a blank, the kind in brackets.</extracomment>
-        <translation>÷ (بخش)</translation>
+        <translation>÷ (تقسیم)</translation>
     </message>
     <message>
         <source>Hilfe</source>

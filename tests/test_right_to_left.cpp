@@ -48,6 +48,19 @@ qreal xOfCharacter(const QLabel* label, int index)
     return line.cursorToX(index);
 }
 
+// The leftmost column of a control's picture that holds the colour, or the
+// picture's width where none does.
+int leftmostInk(QWidget* control, const QColor& colour)
+{
+    const QImage picture = control->grab().toImage();
+    int leftmost = picture.width();
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (picture.pixelColor(x, y) == colour)
+                leftmost = std::min(leftmost, x);
+    return leftmost;
+}
+
 void addRightToLeftRows()
 {
     QTest::addColumn<QString>("language");
@@ -158,7 +171,8 @@ private slots:
         QCOMPARE(f->PlusL->caption(), none);
     }
 
-    void starRowGrowsFromTheRight()
+    // The star row and what is typed begin at the right edge.
+    void starRowAndAnswerStartAtTheRight()
     {
         const app::Language speaking(QStringLiteral("ar"), {});
         speaking.install();
@@ -166,13 +180,11 @@ private slots:
         f.enter();
         f.ticks(200);
         QVERIFY(!f->ZeitL->caption().isEmpty());
-        const QImage row = f->ZeitL->grab().toImage();
-        int leftmostInk = row.width();
-        for (int x = 0; x < row.width(); ++x)
-            for (int y = 0; y < row.height(); ++y)
-                if (row.pixelColor(x, y) == QColor(255, 0, 0))
-                    leftmostInk = std::min(leftmostInk, x);
-        QVERIFY2(leftmostInk > row.width() / 2, qPrintable(QString::number(leftmostInk)));
+        const int stars = leftmostInk(f->ZeitL, QColor(255, 0, 0));
+        QVERIFY2(stars > f->ZeitL->width() / 2 && stars < f->ZeitL->width(), qPrintable(QString::number(stars)));
+        QTest::keyClick(f->LoesungE, Qt::Key_7);
+        const int typed = leftmostInk(f->LoesungE, QColor(0, 0, 128));
+        QVERIFY2(typed > f->LoesungE->width() / 2 && typed < f->LoesungE->width(), qPrintable(QString::number(typed)));
     }
 };
 

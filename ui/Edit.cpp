@@ -38,6 +38,10 @@ Edit::Edit(QWidget* parent)
     auto* style = new SunkenEditStyle;
     style->setParent(this);
     setStyle(style);
+    // Where the window reads from the right, what is typed starts at the
+    // right edge, digits too, which have no direction of their own.
+    if (isRightToLeft())
+        setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 }
 
 void Edit::keyPressEvent(QKeyEvent* event)

@@ -2,7 +2,7 @@
 ; The installer's and the uninstaller's own texts in Persian; @LANG@ stands for
 ; the language's NSIS name.
 LangString LicenceHeading @LANG@ "مجوز: نسخهٔ آلمانی معتبر است"
-LangString LicenceSubheading @LANG@ "اول نسخهٔ آلمانی آمده که معتبر است؛ ترجمهٔ فارسی پس از آن می‌آید."
+LangString LicenceSubheading @LANG@ "اول نسخهٔ آلمانی آمده که معتبر است و پس از آن ترجمهٔ فارسی."
 LangString StartZahlomat @LANG@ "اجرای Zahlomat"
 LangString DesktopShortcut @LANG@ "ساختن میان‌بر روی دسکتاپ"
 ; The Start-menu shortcuts' names, without ".lnk"; "Zahlomat" itself is the same in every language.
