@@ -33,7 +33,7 @@ declare -A groups=(
              ninja-build zip unzip python3-pefile"
   [debian13]="debootstrap"
   [web]="emscripten cmake ninja-build make dpkg-dev pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
-         qt6-tools-dev libjpeg62-turbo-dev libexif-dev qt6-translations-l10n fonts-liberation sound-theme-freedesktop
+         qt6-tools-dev libjpeg62-turbo-dev libexif-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core sound-theme-freedesktop
          sox libsox-fmt-base brotli python3 python3-fonttools autoconf automake libtool autopoint gettext file"
   [webtest]="chromium chromium-driver webkit2gtk-driver python3-selenium python3-pil xvfb python3"
 )

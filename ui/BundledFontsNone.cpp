@@ -6,4 +6,9 @@ namespace ui {
 
 void loadBundledFonts() {}
 
+QString arabicLettersFace()
+{
+    return QStringLiteral("DejaVu Sans");
+}
+
 } // namespace ui

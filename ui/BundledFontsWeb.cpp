@@ -16,4 +16,10 @@ void loadBundledFonts()
             QFontDatabase::addApplicationFont(fonts.filePath(face));
 }
 
+QString arabicLettersFace()
+{
+    // A family of its own: Qt's built-in DejaVu Sans has no Arabic letters.
+    return QStringLiteral("DejaVu Sans Arabic");
+}
+
 } // namespace ui

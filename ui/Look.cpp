@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/BundledFonts.h"
 #include "ui/LayoutScale.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ QFont makeFont(Face face, int pixelHeight, Style style)
     // Sans, which the font configuration would then prefer) changes no pixel.
     // The free faces have no Arabic letters: DejaVu Sans draws those, while
     // the letters the free faces have stay in them. Windows' faces have them.
-    const QString arabicFace = QStringLiteral("DejaVu Sans");
+    const QString arabicFace = arabicLettersFace();
     QStringList families;
     switch (face) {
     case Face::TimesNewRoman:
@@ -41,7 +42,7 @@ QFont makeFont(Face face, int pixelHeight, Style style)
         break;
     case Face::ArialBlack:
         // No free metric-compatible Arial Black exists; the black weight falls back to a bold sans.
-        families = {QStringLiteral("Arial Black"), arabicFace};
+        families = {QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans")};
         break;
     }
     if (arabicScript && !families.contains(arabicFace))

@@ -44,6 +44,14 @@ foreach(face LiberationSerif-Regular LiberationSerif-Bold LiberationSerif-BoldIt
   run(${PYTHON} -m fontTools.subset ${liberation}/${face}.ttf --unicodes=${characters} --layout-features=* --drop-tables+=FFTM --output-file=${SITE}/fonts/${face}.ttf)
   list(APPEND fonts fonts/${face}.ttf)
 endforeach()
+# DejaVu Sans's Arabic letters, for the languages written in them alone: the
+# page brings these faces only to them.
+set(arabic_fonts "")
+foreach(face DejaVuSans DejaVuSans-Bold)
+  run(${PYTHON} ${SOURCE}/web/arabic_face.py /usr/share/fonts/truetype/dejavu/${face}.ttf "DejaVu Sans Arabic"
+      ${SITE}/fonts/${face}-Arabic.ttf)
+  list(APPEND arabic_fonts fonts/${face}-Arabic.ttf)
+endforeach()
 
 # What to put where before the program starts.
 set(entries "")
@@ -54,6 +62,9 @@ foreach(file IN LISTS demo)
 endforeach()
 foreach(font IN LISTS fonts)
   list(APPEND entries "{\"source\": \"${font}\", \"destination\": \"/${font}\"}")
+endforeach()
+foreach(font IN LISTS arabic_fonts)
+  list(APPEND entries "{\"source\": \"${font}\", \"destination\": \"/${font}\", \"script\": \"Arab\"}")
 endforeach()
 list(JOIN entries ",\n " entries)
 file(WRITE ${SITE}/preload.json "[${entries}]\n")
@@ -72,6 +83,8 @@ file(COPY ${DEPS}/licences/ DESTINATION ${SITE}/licences)
 file(COPY_FILE ${SOURCE}/LICENSE ${SITE}/licences/Zahlomat.txt)
 file(MAKE_DIRECTORY ${SITE}/licences/fonts-liberation ${SITE}/licences/sound-theme-freedesktop)
 file(COPY_FILE /usr/share/doc/fonts-liberation/copyright ${SITE}/licences/fonts-liberation/copyright.txt)
+file(MAKE_DIRECTORY ${SITE}/licences/fonts-dejavu-core)
+file(COPY_FILE /usr/share/doc/fonts-dejavu-core/copyright ${SITE}/licences/fonts-dejavu-core/copyright.txt)
 file(COPY_FILE /usr/share/doc/sound-theme-freedesktop/copyright
      ${SITE}/licences/sound-theme-freedesktop/copyright.txt)
 

@@ -161,7 +161,14 @@ class Browser:
     def wait(self, what, test, seconds=60):
         deadline = time.time() + seconds
         while time.time() < deadline:
-            value = test()
+            try:
+                value = test()
+            except WebDriverException as reason:
+                # A page that loads anew while the script runs answers nothing a
+                # driver can parse (WebKit): not there yet.
+                if "Could not parse script result" not in str(reason):
+                    raise
+                value = None
             if value:
                 return value
             time.sleep(0.1)

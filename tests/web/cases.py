@@ -140,6 +140,9 @@ def first_frame(browser):
     expect((left, top) == (193, 132), f"the window lies at {left},{top}, not in the middle below the bar (193,132)")
     expect_panels(browser, "the first frame")
     expect_whole_captions(browser, "the first frame")
+    fetched = browser.run("return performance.getEntriesByType('resource').map((entry) => entry.name)")
+    expect(not [url for url in fetched if "Arabic" in url], f"a German first visit fetched the Arabic faces: {fetched}")
+    expect([url for url in fetched if "Liberation" in url], f"no face fetched: {fetched}")
     browser.enable_screen_reader()
     shown = [tuple(c) for c in browser.controls()]
     for control in FIRST_FRAME:
@@ -244,7 +247,12 @@ def right_to_left(browser):
     # "neue Aufgabe" mirrored about the work panel's middle: 24 px from its
     # right edge, no longer from its left.
     expect(browser.read("BUTTON", [622, 468, 113, 49]), "no button where the mirrored \"neue Aufgabe\" stands")
-    task = start_task(browser)
+    # Its caption drawn, in the Arabic face that only this page brings.
+    ink = browser.count((626, 472, 105, 41), BLACK, near=96)
+    expect(ink >= 30, f"{ink} pixels of the mirrored \"neue Aufgabe\"'s Arabic caption")
+    # The task label, mirrored in its mirrored panel: a pixel further left.
+    browser.keys("Enter")
+    task = browser.wait("a task", lambda: TASK.search(browser.read("TEXTAREA", [278, 244, 409, 105]) or ""), 10)[0]
     expect(all("\u0660" <= c <= "\u0669" for c in task if c.isdigit()), f"the task {task!r} is not in Arabic-Indic digits")
     answer = "".join(chr(0x0660 + int(d)) for d in str(answer_of(task)))
     type_answer(browser, answer)

@@ -30,6 +30,12 @@ function chooseLanguage() {
 
 const {language, code: languageCode} = chooseLanguage();
 
+// The script a language is written in ("Latn", "Arab", "Cyrl"), as the
+// browser's own locale data has it.
+function scriptOf(language) {
+  return new Intl.Locale(language.replace("_", "-")).maximize().script;
+}
+
 // "rtl" for a language written from right to left, as the browser's own
 // locale data has it; else "ltr".
 function textDirectionOf(tag) {

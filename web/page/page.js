@@ -91,11 +91,13 @@ async function fetchOk(url) {
   return response;
 }
 
-// The files the program reads (preload.json: the demo folder and the faces),
-// downloaded while the program downloads, and written into its in-memory
-// file system before it starts.
+// The files the program reads (preload.json: the demo folder and the faces,
+// those of a script only for a language written in it), downloaded while the
+// program downloads, and written into its in-memory file system before it
+// starts.
 async function downloadFiles() {
-  const entries = await (await fetchOk("preload.json")).json();
+  const entries = (await (await fetchOk("preload.json")).json())
+    .filter((entry) => !entry.script || entry.script === scriptOf(language));
   return Promise.all(entries.map(async (entry) => ({
     destination: entry.destination,
     bytes: new Uint8Array(await (await fetchOk(entry.source)).arrayBuffer()),
