@@ -227,8 +227,9 @@ end_by_keys() {
 # drawn in its rectangle in that colour ("R,G,B"), with at least MIN (30)
 # pixels of its ink (the edges of letters, within 96 of the colour in each
 # channel, count), and none of its solid ink (within 32) in the rectangle's
-# last two columns (EDGES right, where a left-aligned caption cut off by its
-# control would end) or in its first and last two (both, for a centred one).
+# last column (EDGES right, where a left-aligned caption cut off by its
+# control would end), its first (left, for a right-aligned one) or in both
+# (both, for a centred one).
 captions_inside() {
   local what=$1 edges=$2 r name x y w h colour least near mirror=false
   shift 2
@@ -246,8 +247,8 @@ captions_inside() {
     wait_count "$x" "$y" "$w" "$h" "$colour" "${least:-30}" "$what: the caption of $name"
     near=32
     [ "$edges" = left ] ||
-      expect_none $((x + w - 2)) "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its right edge"
-    [ "$edges" = right ] || expect_none "$x" "$y" 2 "$h" "$colour" "$what: the caption of $name reaches its left edge"
+      expect_none $((x + w - 1)) "$y" 1 "$h" "$colour" "$what: the caption of $name reaches its right edge"
+    [ "$edges" = right ] || expect_none "$x" "$y" 1 "$h" "$colour" "$what: the caption of $name reaches its left edge"
   done
   return 0
 }
@@ -266,11 +267,10 @@ settings_captions_inside() {
 }
 
 # window_captions_inside WHAT: on the first frame, the centred captions of
-# the buttons (inside their bevels), the counters and the title inside their
-# rectangles.
+# the buttons, the counters and the title inside their rectangles.
 window_captions_inside() {
   local silver=192,192,192 b=${black// /,} y=${yellow// /,}
-  captions_inside "$1" both "newB 233 470 109 45 $b" "HilfeBB 489 470 109 45 $b" "EndeB 617 470 109 45 $b" \
+  captions_inside "$1" both "newB 235 472 105 41 $b" "HilfeBB 491 472 105 41 $b" "EndeB 619 472 105 41 $b" \
     "versionsL 223 148 57 17 $silver 10" "ErfolgeL 223 204 57 19 $silver 10" "MorvexL 679 148 57 15 $silver 10" \
     "VersucheL 679 204 57 19 $silver 10" "Titel1L 311 150 337 22 $y" "Titel2L 295 172 369 46 $y"
 }

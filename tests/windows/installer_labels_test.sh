@@ -63,6 +63,9 @@ for code in $languages; do
   wait_control Zahlomat '^ComboBox'
   uncut Zahlomat "the language dialog" || fail "no language dialog"
   press Zahlomat OK
+  wait_control "$setup" '^Static'
+  shown=$(timeout 30 wine "$control" direction "$setup" | tr -d '\r')
+  [ "$shown" = "$direction" ] || fail "the installer is laid out $shown, not $direction"
   walk "$setup" "the installer" '^RichEdit20W'
   licence=$(timeout 30 wine "$control" text "$setup" RichEdit20W | tr -d '\r')
   texts=$(grep -nxE "Deutsch|English|$(sed 's/[()]/\\&/g' <<<"$licence_translation")" <<<"$licence" | cut -d: -f2)

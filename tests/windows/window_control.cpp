@@ -7,6 +7,8 @@
 //   window_control click TITLE TEXT    presses the button of that text
 //   window_control tick TITLE TEXT     ticks the check box of that text
 //   window_control press TITLE ID      presses the button of that control ID
+//   window_control direction TITLE     "rtl" where the window or its labels are laid
+//                                      out or read from right to left, else "ltr"
 //   window_control cut TITLE [ID=POINTS[b]...]
 //                                      every visible label or button whose text needs
 //                                      more room than it has, with both sizes; measured
@@ -159,6 +161,16 @@ int wmain(int argc, wchar_t** argv)
             const bool checked = SendMessageW(c.window, BM_GETCHECK, 0, 0) == BST_CHECKED;
             print(c.className + (checked ? L"\tchecked\t" : L"\t\t") + c.text + L"\n");
         }
+        return 0;
+    }
+    if (command == L"direction") {
+        const auto rightToLeft = [](HWND window) {
+            return (GetWindowLongW(window, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING)) != 0;
+        };
+        bool rtl = rightToLeft(top);
+        for (const Control& c : controls)
+            rtl = rtl || (c.className == L"Static" && IsWindowVisible(c.window) && rightToLeft(c.window));
+        print(rtl ? L"rtl\n" : L"ltr\n");
         return 0;
     }
     if (command == L"cut") {
