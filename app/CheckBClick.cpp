@@ -4,7 +4,7 @@
 
 #include "app/TZahlomatF.h"
 #include "app/Texts.h"
-#include "exercise/Answer.h"
+#include "game/Exercise.h"
 #include "runtime/Numbers.h"
 #include "ui/Look.h"
 
@@ -14,28 +14,23 @@ namespace app {
 
 void TZahlomatF::CheckBClick(QObject*)
 {
-    game.ZeitLaeuft = false;
+    const game::Checked checked = game::check(game, LoesungE->text());
     hideHelp();
     newB->setEnabled(true);
     ui::requestFocus(newB);
     CheckB->setEnabled(false);
-    ++game.Versuche;
     AnzahlL->setCaption(app::inShownDigits(runtime::IntToStr(game.Versuche)));
-    QString answer = LoesungE->text();
-    exercise::LeerzeichenEntfernen(answer);
-    game.Richtig = exercise::answerIsRight(answer, game.Ergebnis);
 
     const auto tryAgain = [this](const QColor& colour, const QString& text) {
         sound_->MessageBeep(ui::Beep::MB_ICONERROR);
         ui::setFontColor(KorrekturL, colour);
         ui::setColor(TitelP, clMaroon);
         KorrekturL->setCaption(text);
-        emptyStarRow();
-        game.ZeitLaeuft = true;
+        showStarRow();
         KachelWechsel(false);
         ui::requestFocus(LoesungE);
     };
-    switch (exercise::outcome(game.starRow, game.Richtig)) {
+    switch (checked.outcome) {
     case exercise::Outcome::TimeOut:
         //: KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. "´" is the
         //: apostrophe of "Probier es".
@@ -55,7 +50,6 @@ void TZahlomatF::CheckBClick(QObject*)
         //: KorrekturL: an empty first line, then two lines of at most 209 px in Times New Roman 16 px bold.
         KorrekturL->setCaption(
             app::labelText(QCoreApplication::translate("Verdicts", "\nJawohl, \ndiese Lösung ist richtig!")));
-        ++game.Erfolge;
         sound_->MessageBeep(ui::Beep::MB_OK);
         KachelWechsel(true);
         PlusL->setCaption(app::inShownDigits(runtime::IntToStr(game.Erfolge)));

@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// The star row of the time limit: emptied by every new task and every failed
-// check, grown by the clock, and shown on ZeitL at each change.
+// The star row of the time limit: grown by the clock and shown on ZeitL at
+// each change; a new task and a failed check empty it (game/Exercise.h).
 #include "app/TZahlomatF.h"
 #include "exercise/StarRow.h"
 
 namespace app {
-
-void TZahlomatF::emptyStarRow()
-{
-    game.starRow = 0;
-    showStarRow();
-}
 
 void TZahlomatF::addStar()
 {

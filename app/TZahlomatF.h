@@ -122,7 +122,6 @@ public:
     void SpielEnde();
 
     // The steps that change the star row and the board, each shown at once.
-    void emptyStarRow();
     void addStar();
     void uncoverTile(int nr);
 

@@ -5,6 +5,7 @@
 #include "app/TZahlomatF.h"
 #include "app/Texts.h"
 #include "exercise/Task.h"
+#include "game/Exercise.h"
 #include "ui/Look.h"
 
 namespace app {
@@ -16,22 +17,14 @@ void TZahlomatF::newBClick(QObject*)
     loadLogos(); // an Enter right after the start may come before them
     if (game.Versuche == 0)
         VorgabenUebernehmen();
-    emptyStarRow();
+    const exercise::Task task = game::newTask(game, tickedKinds(), draw);
+    showStarRow();
     KorrekturL->show();
     LoesungE->setReadOnly(false);
     LoesungE->clear();
     CheckB->setEnabled(true);
     newB->setEnabled(false);
-    game.ZeitLaeuft = true;
-    game.Rechenart = exercise::drawKind(tickedKinds(), draw);
-    game.Stufe = game.Versuche / 3;
-    const std::int32_t n = exercise::span(game.Stufe, game.Obergrenze);
-    const exercise::Task task = exercise::drawNumbers(game.Rechenart, n, draw);
-    game.Zahl1 = task.Zahl1;
-    game.Zahl2 = task.Zahl2;
-    game.Ergebnis = task.Ergebnis;
     AufgabeL->setCaption(app::inShownDigits(exercise::taskText(game.Rechenart, task)));
-    game.SternTakt = exercise::starPace(task, game.Tempo, game.SternTakt);
     ui::setFontColor(KorrekturL, ui::colors::clNavy);
     //: KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. "Check" is the
     //: caption of the button CheckB, exactly as translated there.

@@ -32,6 +32,8 @@ probe board_qt "$(not_found QWidget)"
 probe clock_qt "$(not_found QWidget)"
 probe clock_ui "$(not_found ui/Look.h)"
 probe exercise_board "$(not_found board/Tiles.h)"
+probe game_qt "$(not_found QWidget)"
+probe game_ui "$(not_found ui/Look.h)"
 probe ui_exercise "$(not_found exercise/Answer.h)"
 probe ui_app "$(not_found app/TZahlomatF.h)"
 exit $failed
