@@ -149,7 +149,8 @@ void TZahlomatF::buildLayout()
     ui::setColor(this, clNavy);
     ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
 
-    GrafikP = panel(this, "GrafikP", {7, 6, 968, 666}, clBtnFace());
+    const QRect picturePanel{7, 6, 968, 666};
+    GrafikP = panel(this, "GrafikP", picturePanel, clBtnFace());
     jpg = place(new ui::Image(GrafikP), "jpg", {4, 3, 960, 660});
     Ende2B = button(GrafikP, "Ende2B", {800, 608, 153, 41},
                     //: Button Ende2B, 153 x 41 px, Times New Roman 19 px bold: ends the program after the finale.
@@ -162,7 +163,8 @@ void TZahlomatF::buildLayout()
     jpgTitelP->fitCaptionDownTo(11); // a parent's long title shows whole
     jpgTitelP->hide();
 
-    finale.workPanel = {207, 140, 552, 386};
+    // The work panel lies over the board where the board's rules expect it.
+    finale.workPanel = board::workPanelOnBoard.translated(picturePanel.topLeft());
     ArbeitsP = panel(this, "ArbeitsP", finale.workPanel, clNavy);
     const FontSpec small13{Face::TimesNewRoman, 13, clSilver};
     const FontSpec small12{Face::TimesNewRoman, 12, clSilver};
@@ -233,24 +235,26 @@ void TZahlomatF::buildLayout()
             //: Group box RechenartenGB around the four kinds, its title at most 200 px in Arial 21 px.
             QCoreApplication::translate("Window", "Rechenarten"), VorgabenP),
         "RechenartenGB", {248, 24, 225, 177});
-    // Each row is 25 px high around its centre: 21 px type needs that room for its descenders and brackets.
-    // The check boxes' captions have 185 px less the box: at most 163 px in Arial 21 px.
-    RechenartCB1 = checkBox(
-        RechenartenGB, "RechenartCB1", {16, 36, 185, 25},
+    // One check box a kind, in the order of exercise::Kind, a row of 32 px
+    // each. Each row is 25 px high around its centre: 21 px type needs that
+    // room for its descenders and brackets. The captions have 185 px less the
+    // box: at most 163 px in Arial 21 px.
+    const std::array<QString, exercise::kindCount> kindCaptions = {
         //: Check box RechenartCB1, at most 163 px in Arial 21 px: "+", a blank, the kind in brackets.
-        QCoreApplication::translate("Window", "+ (Addition)"));
-    RechenartCB2 = checkBox(
-        RechenartenGB, "RechenartCB2", {16, 68, 185, 25},
+        QCoreApplication::translate("Window", "+ (Addition)"),
         //: Check box RechenartCB2, at most 163 px in Arial 21 px: "-", a blank, the kind in brackets.
-        QCoreApplication::translate("Window", "- (Subtraktion)"));
-    RechenartCB3 = checkBox(RechenartenGB, "RechenartCB3", {16, 100, 185, 25},
-                            //: Check box RechenartCB3, at most 163 px in Arial 21 px with the sign and blank put before
-                            //: it at start ("· %1"): the kind in brackets.
-                            QCoreApplication::translate("Window", "(Multiplikation)"));
-    RechenartCB4 = checkBox(RechenartenGB, "RechenartCB4", {16, 132, 185, 25},
-                            //: Check box RechenartCB4, at most 163 px in Arial 21 px: this language's division sign (as
-                            //: in context Exercise), a blank, the kind in brackets.
-                            QCoreApplication::translate("Window", ": (Division)"));
+        QCoreApplication::translate("Window", "- (Subtraktion)"),
+        //: Check box RechenartCB3, at most 163 px in Arial 21 px with the sign and blank put before
+        //: it at start ("· %1"): the kind in brackets.
+        QCoreApplication::translate("Window", "(Multiplikation)"),
+        //: Check box RechenartCB4, at most 163 px in Arial 21 px: this language's division sign (as
+        //: in context Exercise), a blank, the kind in brackets.
+        QCoreApplication::translate("Window", ": (Division)"),
+    };
+    for (int kind = 0; kind < exercise::kindCount; ++kind) {
+        const QByteArray name = "RechenartCB" + QByteArray::number(kind + 1);
+        RechenartCB[kind] = checkBox(RechenartenGB, name.constData(), {16, 36 + 32 * kind, 185, 25}, kindCaptions[kind]);
+    }
     const FontSpec memoFont{Face::Arial, 48, clRed};
     MaxM = memo(VorgabenP, "MaxM", {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
     UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200, shownDigits()), "UpDown1", {185, 56, 25, 57});
@@ -295,9 +299,10 @@ void TZahlomatF::buildLayout()
     Timer1 = new ui::DeadlineTimer(this, *clock_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    QWidget* const tabChain[] = {LoesungE,     newB, CheckB, EndeB,   RechenartCB1, RechenartCB2, RechenartCB3,
-                                 RechenartCB4, MaxM, TempoM, HilfeBB, HilfeM,       Ende2B};
-    for (std::size_t i = 1; i < std::size(tabChain); ++i)
+    std::vector<QWidget*> tabChain = {LoesungE, newB, CheckB, EndeB};
+    tabChain.insert(tabChain.end(), RechenartCB.begin(), RechenartCB.end());
+    tabChain.insert(tabChain.end(), {MaxM, TempoM, HilfeBB, HilfeM, Ende2B});
+    for (std::size_t i = 1; i < tabChain.size(); ++i)
         QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
 }
 

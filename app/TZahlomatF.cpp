@@ -89,7 +89,7 @@ void TZahlomatF::connectHandlers()
     bind(HilfeBB, &QPushButton::clicked, &TZahlomatF::HilfeBBClick);
     bind(HilfeP, &ui::Panel::clicked, &TZahlomatF::HilfeBBClick);
     bind(HilfeM, &ui::Memo::clicked, &TZahlomatF::HilfeBBClick);
-    for (ui::CheckBox* box : {RechenartCB1, RechenartCB2, RechenartCB3, RechenartCB4})
+    for (ui::CheckBox* box : RechenartCB)
         bind(box, &QCheckBox::toggled, &TZahlomatF::RechenartCB1Click);
     connect(Timer1, &ui::DeadlineTimer::timeout, this, [this] { handleEvent({}); });
     connect(LoesungE, &ui::Edit::keyDown, this, [this](unsigned short key, Qt::KeyboardModifiers shift) {
@@ -129,9 +129,10 @@ void TZahlomatF::FormActivate(QObject*)
     showEndPanel();
     // The caption the layout fixes; the package's version is the project's in CMake.
     versionsL->setCaption(QStringLiteral("v 1.3"));
+    ui::CheckBox* const times = RechenartCB[int(exercise::Kind::Multiplication)];
     //: Put before the caption of the check box "(Multiplikation)" at start: this language's
     //: multiplication sign (as in context Exercise), a blank, then the caption.
-    RechenartCB3->setText(QCoreApplication::translate("Window", "· %1").arg(RechenartCB3->text()));
+    times->setText(QCoreApplication::translate("Window", "· %1").arg(times->text()));
     loadPhoto();
     KachelnAnlegen();
 }

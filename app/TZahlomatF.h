@@ -71,10 +71,8 @@ public:
     ui::Label* ErgebnisL = nullptr;
     ui::Panel* VorgabenP = nullptr;
     QGroupBox* RechenartenGB = nullptr;
-    ui::CheckBox* RechenartCB1 = nullptr;
-    ui::CheckBox* RechenartCB2 = nullptr;
-    ui::CheckBox* RechenartCB3 = nullptr;
-    ui::CheckBox* RechenartCB4 = nullptr;
+    // RechenartCB1 to RechenartCB4 by their names, one for each kind.
+    std::array<ui::CheckBox*, exercise::kindCount> RechenartCB{};
     ui::DeadlineTimer* Timer1 = nullptr;
     ui::UpDown* UpDown1 = nullptr;
     ui::Label* ZahlbereichsL = nullptr;

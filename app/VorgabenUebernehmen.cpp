@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The settings intake at the first task: range, tempo and kinds of arithmetic.
+#include <algorithm>
+
 #include "app/TZahlomatF.h"
 #include "exercise/Settings.h"
 #include "ui/LayoutScale.h"
@@ -8,7 +10,10 @@ namespace app {
 
 exercise::TickedKinds TZahlomatF::tickedKinds() const
 {
-    return {RechenartCB1->isChecked(), RechenartCB2->isChecked(), RechenartCB3->isChecked(), RechenartCB4->isChecked()};
+    exercise::TickedKinds ticked{};
+    for (int kind = 0; kind < exercise::kindCount; ++kind)
+        ticked[kind] = RechenartCB[kind]->isChecked();
+    return ticked;
 }
 
 void TZahlomatF::VorgabenUebernehmen()
@@ -19,8 +24,9 @@ void TZahlomatF::VorgabenUebernehmen()
     ui::setFace(AufgabeL, font);
     game.Tempo = exercise::tempoFromLine(TempoM->firstShownLine());
     ZeitL->setVisible(game.Tempo > 0);
-    if (!RechenartCB2->isChecked() && !RechenartCB3->isChecked() && !RechenartCB4->isChecked())
-        RechenartCB1->setChecked(true);
+    // With no kind but addition ticked, addition is.
+    if (std::none_of(RechenartCB.begin() + 1, RechenartCB.end(), [](const ui::CheckBox* box) { return box->isChecked(); }))
+        RechenartCB[int(exercise::Kind::Addition)]->setChecked(true);
     game.TypenText = exercise::kindsSummary(tickedKinds());
     VorgabenP->hide();
     AlleKachelnBeschriften();

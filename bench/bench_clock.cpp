@@ -91,7 +91,7 @@ struct Game {
     void newTask() { window->newB->click(); }
     void additionsOnly()
     {
-        for (ui::CheckBox* box : {window->RechenartCB2, window->RechenartCB3, window->RechenartCB4})
+        for (ui::CheckBox* box : {window->RechenartCB[1], window->RechenartCB[2], window->RechenartCB[3]})
             box->setChecked(false);
     }
     void answerRight()

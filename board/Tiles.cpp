@@ -5,14 +5,12 @@ namespace board {
 
 QRect tileBounds(int nr)
 {
-    return {(nr % 4) * tileWidth + 1, (nr / 4) * tileHeight + 1, tileWidth, tileHeight};
+    return {(nr % tileColumns) * tileWidth + 1, (nr / tileColumns) * tileHeight + 1, tileWidth, tileHeight};
 }
 
 bool isMiddleTile(int nr)
 {
-    const int column = nr % 4;
-    const int row = nr / 4;
-    return (column == 1 || column == 2) && row >= 2 && row <= 6;
+    return workPanelOnBoard.contains(tileBounds(nr));
 }
 
 ShownTiles startingTiles()

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // The tile board's rules: 36 tiles in 9 rows of 4, index = row * 4 + column;
-// the ten middle tiles lie behind the work panel and stay hidden.
+// the middle tiles, those wholly behind the work panel, stay hidden.
 #include <QRect>
 #include <array>
 #include <cstdint>
 
 namespace board {
 
-constexpr int tileCount = 36;
+constexpr int tileColumns = 4;
+constexpr int tileRows = 9;
+constexpr int tileCount = tileColumns * tileRows;
 constexpr int tileWidth = 242;
 constexpr int tileHeight = 74;
+// Where the work panel lies over the board, in the picture panel's
+// coordinates: the window places it there.
+constexpr QRect workPanelOnBoard{200, 134, 552, 386};
 
 QRect tileBounds(int nr);
 bool isMiddleTile(int nr);

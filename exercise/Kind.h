@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The four kinds of arithmetic and the sign each shows in a task.
+// The kinds of arithmetic and the sign each shows in a task.
 #include <QString>
 #include <cstdint>
 
@@ -8,6 +8,7 @@ namespace exercise {
 
 // The kinds of arithmetic, numbered as Rechenart holds them.
 enum class Kind : std::uint8_t { Addition = 0, Subtraction = 1, Multiplication = 2, Division = 3 };
+constexpr int kindCount = 4;
 
 // "+", "-", "·", ":", the last two in the chosen language.
 QString sign(Kind kind);

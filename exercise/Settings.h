@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "exercise/Kind.h"
+
 namespace exercise {
 
 // Not a number gives 200; then clamped to 10 ... 9999.
@@ -14,7 +16,7 @@ std::int32_t rangeBoundFromLine(const QString& line);
 std::int32_t tempoFromLine(const QString& line);
 
 // Ticked kinds in the order addition, subtraction, multiplication, division.
-using TickedKinds = std::array<bool, 4>;
+using TickedKinds = std::array<bool, kindCount>;
 
 // "Typ(en): " and then " + ", " - ", " · ", " : " for each ticked kind, in the chosen language.
 QString kindsSummary(const TickedKinds& ticked);

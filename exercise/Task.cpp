@@ -13,7 +13,7 @@ Kind drawKind(const TickedKinds& ticked, const Draw& random)
     if (std::none_of(ticked.begin(), ticked.end(), [](bool b) { return b; }))
         return Kind::Addition;
     for (;;) {
-        const int kind = random(4);
+        const int kind = random(kindCount);
         if (ticked[kind])
             return static_cast<Kind>(kind);
     }

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QList<bool>, after);
         QFETCH(QByteArray, typenText);
         GameWindow f;
-        ui::CheckBox* boxes[] = {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4};
+        ui::CheckBox* boxes[] = {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]};
         for (int i = 0; i < 4; ++i)
             boxes[i]->setChecked(before[i]);
         f.enter(); // the boxes gave the focus back to "neue Aufgabe"
@@ -119,9 +119,9 @@ private slots:
     void levelRisesWithEveryThirdCheck()
     {
         GameWindow f;
-        f->RechenartCB2->setChecked(false);
-        f->RechenartCB3->setChecked(false);
-        f->RechenartCB4->setChecked(false);
+        f->RechenartCB[1]->setChecked(false);
+        f->RechenartCB[2]->setChecked(false);
+        f->RechenartCB[3]->setChecked(false);
         for (int attempt = 0; attempt < 30; ++attempt) {
             QTest::keyClick(f->newB, Qt::Key_Return);
             QCOMPARE(int(f->game.Stufe), attempt / 3);

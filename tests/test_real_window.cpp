@@ -82,7 +82,7 @@ private slots:
         TempFolder folder;
         GameWindow f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        for (ui::CheckBox* box : {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4}) {
+        for (ui::CheckBox* box : {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]}) {
             QStyleOptionButton option;
             option.initFrom(box);
             option.state |= QStyle::State_On;

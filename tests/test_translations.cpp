@@ -166,10 +166,10 @@ private slots:
         QCOMPARE(exercise::taskText(Kind::Addition, {17, 25, 42}), QStringLiteral("17 + 25 = "));
         QCOMPARE(exercise::taskText(Kind::Subtraction, {41, 40, 1}), QStringLiteral("41 - 40 = "));
         GameWindow f;
-        QVERIFY2(f->RechenartCB3->text().startsWith(times + u' '), qPrintable(f->RechenartCB3->text()));
-        QVERIFY2(f->RechenartCB4->text().startsWith(divided + u' '), qPrintable(f->RechenartCB4->text()));
-        QVERIFY(f->RechenartCB1->text().startsWith(QStringLiteral("+ ")));
-        QVERIFY(f->RechenartCB2->text().startsWith(QStringLiteral("- ")));
+        QVERIFY2(f->RechenartCB[2]->text().startsWith(times + u' '), qPrintable(f->RechenartCB[2]->text()));
+        QVERIFY2(f->RechenartCB[3]->text().startsWith(divided + u' '), qPrintable(f->RechenartCB[3]->text()));
+        QVERIFY(f->RechenartCB[0]->text().startsWith(QStringLiteral("+ ")));
+        QVERIFY(f->RechenartCB[1]->text().startsWith(QStringLiteral("- ")));
         QVERIFY2(f->HilfeM->toPlainText().contains(helpSigns), qPrintable(helpSigns));
     }
 
@@ -218,7 +218,7 @@ private slots:
             check(labelOverflow(label));
         for (const QPushButton* button : {f->newB, f->CheckB, f->EndeB, f->HilfeBB, f->Ende2B})
             check(buttonOverflow(button));
-        for (const QCheckBox* box : {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4})
+        for (const QCheckBox* box : {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]})
             check(checkBoxOverflow(box));
         check(overflow(QStringLiteral("RechenartenGB"), f->RechenartenGB->font(), f->RechenartenGB->title(),
                        f->RechenartenGB->width() - 16, f->RechenartenGB->height()));

@@ -240,8 +240,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(w.Kacheln[0]);            // activated
         QVERIFY(w.windowIcon().isNull()); // and what comes after the first frame not yet done
-        QTest::keyClick(w.RechenartCB1, Qt::Key_Space);
-        QVERIFY(!w.RechenartCB1->isChecked());
+        QTest::keyClick(w.RechenartCB[0], Qt::Key_Space);
+        QVERIFY(!w.RechenartCB[0]->isChecked());
         compareLook(w.findChild<QWidget*>(name));
         QTest::keyClick(w.HilfeBB, Qt::Key_Space);
         QVERIFY(!w.HilfeP->isHidden());
@@ -286,7 +286,7 @@ private slots:
     {
         GameWindow f;
         QCOMPARE(f->versionsL->caption(), QStringLiteral("v 1.3"));
-        QCOMPARE(f->RechenartCB3->text(), QString::fromUtf8("· (Multiplikation)"));
+        QCOMPARE(f->RechenartCB[2]->text(), QString::fromUtf8("· (Multiplikation)"));
         QCOMPARE(f->AufgabeL->caption(), QString());
         QCOMPARE(f->PlusL->caption(), QStringLiteral("0"));
         QCOMPARE(f->AnzahlL->caption(), QStringLiteral("0"));
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(f->TempoM->toPlainText(), QStringLiteral("2"));
         QCOMPARE(f->HilfeBB->text(), QStringLiteral("Hilfe"));
         QVERIFY(!f->HilfeBB->icon().isNull());
-        for (auto* box : {f->RechenartCB1, f->RechenartCB2, f->RechenartCB3, f->RechenartCB4})
+        for (auto* box : {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]})
             QVERIFY(box->isChecked());
         QCOMPARE(f.focused(), f->newB);
     }
@@ -327,8 +327,8 @@ private slots:
             QTest::keyClick(f.focused(), Qt::Key_Tab);
             visited << f.focused();
         }
-        const QList<QWidget*> expected = {f->LoesungE,     f->newB,         f->EndeB, f->RechenartCB1, f->RechenartCB2,
-                                          f->RechenartCB3, f->RechenartCB4, f->MaxM,  f->TempoM,       f->HilfeBB};
+        const QList<QWidget*> expected = {f->LoesungE,     f->newB,         f->EndeB, f->RechenartCB[0], f->RechenartCB[1],
+                                          f->RechenartCB[2], f->RechenartCB[3], f->MaxM,  f->TempoM,       f->HilfeBB};
         QCOMPARE(visited, expected);
         QTest::keyClick(f.focused(), Qt::Key_Tab);
         QCOMPARE(f.focused(), f->LoesungE); // HilfeM and Ende2B are hidden
@@ -483,12 +483,12 @@ private slots:
     {
         GameWindow f;
         f->LoesungE->setFocus();
-        f->RechenartCB2->setChecked(false); // a change made by the program
+        f->RechenartCB[1]->setChecked(false); // a change made by the program
         QCOMPARE(f.focused(), f->newB);
         f->LoesungE->setFocus();
-        QVERIFY(ui::requestFocus(f->RechenartCB4));
-        QTest::keyClick(f->RechenartCB4, Qt::Key_Space);
-        QVERIFY(!f->RechenartCB4->isChecked());
+        QVERIFY(ui::requestFocus(f->RechenartCB[3]));
+        QTest::keyClick(f->RechenartCB[3], Qt::Key_Space);
+        QVERIFY(!f->RechenartCB[3]->isChecked());
         QCOMPARE(f.focused(), f->newB);
     }
 
@@ -505,10 +505,10 @@ private slots:
     {
         QFETCH(QPoint, at);
         GameWindow f;
-        QTest::mouseClick(f->RechenartCB4, Qt::LeftButton, {}, at);
-        QVERIFY(!f->RechenartCB4->isChecked());
-        QTest::mouseClick(f->RechenartCB4, Qt::LeftButton, {}, at);
-        QVERIFY(f->RechenartCB4->isChecked());
+        QTest::mouseClick(f->RechenartCB[3], Qt::LeftButton, {}, at);
+        QVERIFY(!f->RechenartCB[3]->isChecked());
+        QTest::mouseClick(f->RechenartCB[3], Qt::LeftButton, {}, at);
+        QVERIFY(f->RechenartCB[3]->isChecked());
     }
 
     void spinnerStepsWithinItsRange_data()
@@ -576,7 +576,7 @@ private slots:
         f->show();
         f->activateWindow();
         QCoreApplication::processEvents();
-        QCOMPARE(f->RechenartCB3->text(), QString::fromUtf8("· (Multiplikation)"));
+        QCOMPARE(f->RechenartCB[2]->text(), QString::fromUtf8("· (Multiplikation)"));
         QCOMPARE(f->Kacheln[0], first);
         QCOMPARE(f->GrafikP->findChildren<ui::Panel*>(QString(), Qt::FindDirectChildrenOnly).size(), 36 + 1);
     }

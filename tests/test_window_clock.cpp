@@ -78,9 +78,9 @@ private slots:
         GameWindow f;  // at 990 ms: tick 1 falls due at 1000 ms
         f->MaxM->setPlainText(QStringLiteral("10"));
         f->TempoM->setPlainText(QStringLiteral("10"));
-        f->RechenartCB2->setChecked(false);
-        f->RechenartCB3->setChecked(false);
-        f->RechenartCB4->setChecked(false);
+        f->RechenartCB[1]->setChecked(false);
+        f->RechenartCB[2]->setChecked(false);
+        f->RechenartCB[3]->setChecked(false);
         f.enter();  // additions up to 6 at tempo 10: a star every 6 ticks
         QCOMPARE(f->game.SternTakt, 6);
         QCOMPARE(f->Timer1->armedFor(), std::chrono::nanoseconds(std::chrono::milliseconds(1050)));
