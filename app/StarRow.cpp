@@ -14,7 +14,7 @@ void TZahlomatF::addStar()
 
 void TZahlomatF::showStarRow()
 {
-    ZeitL->setCaption(exercise::starRowCaption(game.starRow));
+    ZeitL->setCaption(exercise::starRowCaption(game.starRow, game.beforeFirstTask));
 }
 
 } // namespace app

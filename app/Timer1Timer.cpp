@@ -38,7 +38,7 @@ void TZahlomatF::tickSteps(QObject* Sender)
 {
     if (uhr::starDue(game.Ticks, game.Tempo, game.ZeitLaeuft, game.SternTakt))
         addStar();
-    if (game.ZeitLaeuft && exercise::rowFull(game.starRow))
+    if (game.ZeitLaeuft && exercise::timeIsUp(game))
         CheckBClick(Sender);
     finaleStep();
 }
@@ -46,7 +46,7 @@ void TZahlomatF::tickSteps(QObject* Sender)
 uhr::Due TZahlomatF::due() const
 {
     return {game.Ticks,     game.Tempo,      game.ZeitLaeuft,
-            game.SternTakt, exercise::rowFull(game.starRow), gameEnd.over && !finale.quitShown};
+            game.SternTakt, exercise::timeIsUp(game), gameEnd.over && !finale.quitShown};
 }
 
 void TZahlomatF::planNextTick()

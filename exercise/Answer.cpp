@@ -33,9 +33,9 @@ bool answerIsRight(const QString& trimmed, std::int32_t ergebnis)
     return value && *value == ergebnis;
 }
 
-Outcome outcome(std::int32_t starRow, bool richtig)
+Outcome outcome(bool timeUp, bool richtig)
 {
-    if (rowFull(starRow))
+    if (timeUp)
         return Outcome::TimeOut;
     return richtig ? Outcome::Right : Outcome::Wrong;
 }

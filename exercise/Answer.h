@@ -19,7 +19,7 @@ bool answerIsRight(const QString& trimmed, std::int32_t ergebnis);
 
 enum class Outcome { TimeOut, Right, Wrong };
 
-// A full star row overrides the verdict: the time is up, whatever was typed.
-Outcome outcome(std::int32_t starRow, bool richtig);
+// The time being up overrides the verdict, whatever was typed.
+Outcome outcome(bool timeUp, bool richtig);
 
 } // namespace exercise

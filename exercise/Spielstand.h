@@ -25,7 +25,14 @@ struct Spielstand {
     bool Richtig = false;
     std::int32_t Ticks = 0;
     QString TypenText;
-    std::int32_t starRow = placeholderStarRow.size(); // the star row's length
+    bool beforeFirstTask = true; // neither a task nor a check yet: the row's placeholder, the time up
+    std::int32_t starRow = 0;    // the star row's length
 };
+
+// Whether the time for an answer is up: the star row full, or no task set yet.
+inline bool timeIsUp(const Spielstand& state)
+{
+    return state.beforeFirstTask || rowFull(state.starRow);
+}
 
 } // namespace exercise

@@ -8,11 +8,9 @@ bool rowFull(std::int32_t starRow)
     return starRow >= fullStarRow;
 }
 
-QString starRowCaption(std::int32_t starRow)
+QString starRowCaption(std::int32_t starRow, bool beforeFirstTask)
 {
-    if (starRow == placeholderStarRow.size())
-        return placeholderStarRow;
-    return QString(starRow, u'*');
+    return beforeFirstTask ? placeholderStarRow : QString(starRow, u'*');
 }
 
 } // namespace exercise

@@ -6,6 +6,7 @@ namespace game {
 exercise::Task newTask(exercise::Spielstand& state, const exercise::TickedKinds& ticked,
                        const exercise::Draw& draw)
 {
+    state.beforeFirstTask = false;
     state.starRow = 0;
     state.ZeitLaeuft = true;
     state.Rechenart = exercise::drawKind(ticked, draw);
@@ -25,10 +26,12 @@ Checked check(exercise::Spielstand& state, QString typed)
     ++state.Versuche;
     exercise::LeerzeichenEntfernen(typed);
     state.Richtig = exercise::answerIsRight(typed, state.Ergebnis);
-    const exercise::Outcome outcome = exercise::outcome(state.starRow, state.Richtig);
+    const exercise::Outcome outcome = exercise::outcome(exercise::timeIsUp(state), state.Richtig);
     if (outcome == exercise::Outcome::Right) {
         ++state.Erfolge;
     } else {
+        // The row emptied; before the first task that ends its placeholder.
+        state.beforeFirstTask = false;
         state.starRow = 0;
         state.ZeitLaeuft = true;
     }

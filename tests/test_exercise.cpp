@@ -327,21 +327,26 @@ private slots:
 
     void fullStarRowOverridesRightAnswer()
     {
-        QCOMPARE(outcome(37, true), Outcome::TimeOut);
-        QCOMPARE(outcome(40, false), Outcome::TimeOut);
-        QCOMPARE(outcome(36, true), Outcome::Right);
-        QCOMPARE(outcome(36, false), Outcome::Wrong);
+        exercise::Spielstand state;
+        state.beforeFirstTask = false;
+        state.starRow = 37;
+        QCOMPARE(outcome(timeIsUp(state), true), Outcome::TimeOut);
+        state.starRow = 36;
+        QCOMPARE(outcome(timeIsUp(state), true), Outcome::Right);
+        QCOMPARE(outcome(timeIsUp(state), false), Outcome::Wrong);
+        QCOMPARE(outcome(timeIsUp(exercise::Spielstand{}), false), Outcome::TimeOut); // before the first task
     }
 
     // The row a game starts with is the placeholder, and its time is up.
     void starRowShowsStarsOrThePlaceholder()
     {
         const exercise::Spielstand start;
-        QCOMPARE(exercise::starRowCaption(start.starRow), QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"));
-        QVERIFY(rowFull(start.starRow));
-        QCOMPARE(exercise::starRowCaption(0), QString());
-        QCOMPARE(exercise::starRowCaption(3), QStringLiteral("***"));
-        QCOMPARE(exercise::starRowCaption(37), QString(37, u'*'));
+        QCOMPARE(exercise::starRowCaption(start.starRow, start.beforeFirstTask),
+                 QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"));
+        QVERIFY(timeIsUp(start));
+        QCOMPARE(exercise::starRowCaption(0, false), QString());
+        QCOMPARE(exercise::starRowCaption(3, false), QStringLiteral("***"));
+        QCOMPARE(exercise::starRowCaption(37, false), QString(37, u'*'));
         QVERIFY(!rowFull(36));
         QVERIFY(rowFull(37));
     }

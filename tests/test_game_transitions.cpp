@@ -42,6 +42,7 @@ exercise::Spielstand withTask()
 {
     exercise::Spielstand state = afterIntake();
     state.Ergebnis = 42;
+    state.beforeFirstTask = false;
     state.starRow = 0;
     state.ZeitLaeuft = true;
     return state;
@@ -57,7 +58,7 @@ private slots:
     void newTaskIsDrawnOfATickedKind()
     {
         exercise::Spielstand state = afterIntake();
-        state.starRow = 12;
+        QVERIFY(state.beforeFirstTask);
         ScriptedDraw script{{3, 0, 16, 24}, {}};
         const exercise::Task task = game::newTask(state, {true, true, false, false}, script.draw());
         // Division is not ticked: drawn again. Addition in a span of 110: 1 + 16 and 1 + 24.
@@ -68,6 +69,7 @@ private slots:
         QCOMPARE(state.Ergebnis, 42);
         QCOMPARE(state.SternTakt, 42); // (17 + 25 + 42) / 2 at tempo 2
         QCOMPARE(state.starRow, 0);
+        QVERIFY(!state.beforeFirstTask);
         QVERIFY(state.ZeitLaeuft);
     }
 
@@ -97,35 +99,39 @@ private slots:
     void checkOutcomes_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("first"); // before the first task
         QTest::addColumn<int>("starRow");
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<int>("successes");
         QTest::addColumn<int>("starsAfter");
         QTest::addColumn<bool>("timeRuns");
-        QTest::newRow("right") << "42" << 5 << Outcome::Right << 1 << 5 << false;
-        QTest::newRow("right between blanks") << "  42 " << 5 << Outcome::Right << 1 << 5 << false;
-        QTest::newRow("right in Arabic-Indic digits") << QString::fromUtf8("٤٢") << 5 << Outcome::Right << 1 << 5 << false;
-        QTest::newRow("wrong") << "41" << 5 << Outcome::Wrong << 0 << 0 << true;
-        QTest::newRow("nothing typed") << "" << 5 << Outcome::Wrong << 0 << 0 << true;
-        QTest::newRow("one star short of the end") << "42" << 36 << Outcome::Right << 1 << 36 << false;
-        QTest::newRow("right, but the time is up") << "42" << 37 << Outcome::TimeOut << 0 << 0 << true;
-        QTest::newRow("before the first task") << "42" << 40 << Outcome::TimeOut << 0 << 0 << true;
+        QTest::newRow("right") << "42" << false << 5 << Outcome::Right << 1 << 5 << false;
+        QTest::newRow("right between blanks") << "  42 " << false << 5 << Outcome::Right << 1 << 5 << false;
+        QTest::newRow("right in Arabic-Indic digits") << QString::fromUtf8("٤٢") << false << 5 << Outcome::Right << 1 << 5 << false;
+        QTest::newRow("wrong") << "41" << false << 5 << Outcome::Wrong << 0 << 0 << true;
+        QTest::newRow("nothing typed") << "" << false << 5 << Outcome::Wrong << 0 << 0 << true;
+        QTest::newRow("one star short of the end") << "42" << false << 36 << Outcome::Right << 1 << 36 << false;
+        QTest::newRow("right, but the time is up") << "42" << false << 37 << Outcome::TimeOut << 0 << 0 << true;
+        QTest::newRow("before the first task") << "42" << true << 0 << Outcome::TimeOut << 0 << 0 << true;
     }
     void checkOutcomes()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, first);
         QFETCH(int, starRow);
         QFETCH(Outcome, outcome);
         QFETCH(int, successes);
         QFETCH(int, starsAfter);
         QFETCH(bool, timeRuns);
         exercise::Spielstand state = withTask();
+        state.beforeFirstTask = first;
         state.starRow = starRow;
         QCOMPARE(game::check(state, typed).outcome, outcome);
         QCOMPARE(int(state.Versuche), 1);
         QCOMPARE(int(state.Erfolge), successes);
         QCOMPARE(state.starRow, starsAfter);
         QCOMPARE(state.ZeitLaeuft, timeRuns);
+        QVERIFY(!state.beforeFirstTask); // a check empties the placeholder too
     }
 
     void wrongThenRightOnTheSameTask()

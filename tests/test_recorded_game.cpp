@@ -37,7 +37,8 @@ public:
 
     void step(const QString& event)
     {
-        QCOMPARE(int(game_->ZeitL->caption().size()), game_->game.starRow);
+        // The placeholder's 40 signs before the first task, else a sign a star.
+        QCOMPARE(int(game_->ZeitL->caption().size()), game_->game.beforeFirstTask ? 40 : game_->game.starRow);
         for (int i = 0; i < board::tileCount; ++i)
             QVERIFY2(game_->Kacheln[i]->isVisibleTo(game_->GrafikP) == game_->shownTiles[i],
                      qPrintable(event + QStringLiteral(": tile ") + QString::number(i)));
