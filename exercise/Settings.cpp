@@ -24,7 +24,7 @@ std::int32_t tempoFromLine(const QString& line)
 QString kindsSummary(const TickedKinds& ticked)
 {
     QString signs;
-    for (int kind = 0; kind < 4; ++kind) {
+    for (int kind = 0; kind < kindCount; ++kind) {
         if (ticked[kind])
             signs += signText(static_cast<Kind>(kind));
     }
