@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// The answer check: judges the typed answer, counts it and shows the verdict.
+// The answer check: the typed answer judged and counted (game::check), then
+// the verdict, the counters and the board shown.
 #include <QCoreApplication>
 
 #include "app/TZahlomatF.h"

@@ -108,12 +108,14 @@ void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
     case board::Decoration::Tempo:
         ui::setFontColor(tile, clFuchsia);
         //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the tempo chosen, 0 to 10.
-        tile->setCaption(QCoreApplication::translate("Window", "Tempo: %1").arg(app::inShownDigits(runtime::IntToStr(game.Tempo))));
+        tile->setCaption(
+            QCoreApplication::translate("Window", "Tempo: %1").arg(app::inShownDigits(runtime::IntToStr(game.Tempo))));
         break;
     case board::Decoration::Maximum:
         ui::setFontColor(tile, clLime);
         //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.
-        tile->setCaption(QCoreApplication::translate("Window", "Maximum: %1").arg(app::inShownDigits(runtime::IntToStr(game.Obergrenze))));
+        tile->setCaption(QCoreApplication::translate("Window", "Maximum: %1")
+                             .arg(app::inShownDigits(runtime::IntToStr(game.Obergrenze))));
         break;
     case board::Decoration::Kinds:
         ui::setFontColor(tile, clYellow);

@@ -98,6 +98,16 @@ Language::Language(const std::optional<QString>& chosen, const QStringList& uiLa
         qt_.reset();
 }
 
+Language::Language(Language&& other) noexcept
+    : code_(std::move(other.code_))
+    , digits_(other.digits_)
+    , game_(std::move(other.game_))
+    , qt_(std::move(other.qt_))
+{
+    if (installed == &other)
+        installed = this;
+}
+
 Language::~Language()
 {
     if (installed != this)

@@ -44,17 +44,19 @@ public:
     // The language chosen (a code of one Zahlomat speaks, its region
     // choosing the digits), else the user's first spoken one.
     Language(const std::optional<QString>& chosen, const QStringList& uiLanguages);
+    // The language installed stays so when it moves; the last one
+    // installed, when it ends, leaves the application left to right in 0-9.
+    Language(Language&& other) noexcept;
     ~Language();
-    Language(Language&&) = default;
 
     const QString& code() const { return code_; }
-    runtime::Digits digits() const { return digits_; }
-    bool rightToLeft() const;
     // Puts both catalogues into the application object that exists now, and
     // sets its layout direction, the faces' letters and the digits shown.
     void install() const;
 
 private:
+    bool rightToLeft() const;
+
     QString code_;
     runtime::Digits digits_;
     std::unique_ptr<QTranslator> game_;

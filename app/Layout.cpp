@@ -253,7 +253,8 @@ void TZahlomatF::buildLayout()
     };
     for (int kind = 0; kind < exercise::kindCount; ++kind) {
         const QByteArray name = "RechenartCB" + QByteArray::number(kind + 1);
-        RechenartCB[kind] = checkBox(RechenartenGB, name.constData(), {16, 36 + 32 * kind, 185, 25}, kindCaptions[kind]);
+        RechenartCB[kind] = checkBox(RechenartenGB, name.constData(), {16, 36 + 32 * kind, 185, 25},
+                                     kindCaptions[kind]);
     }
     const FontSpec memoFont{Face::Arial, 48, clRed};
     MaxM = memo(VorgabenP, "MaxM", {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);

@@ -25,7 +25,8 @@ void TZahlomatF::VorgabenUebernehmen()
     game.Tempo = exercise::tempoFromLine(TempoM->firstShownLine());
     ZeitL->setVisible(game.Tempo > 0);
     // With no kind but addition ticked, addition is.
-    if (std::none_of(RechenartCB.begin() + 1, RechenartCB.end(), [](const ui::CheckBox* box) { return box->isChecked(); }))
+    if (std::none_of(RechenartCB.begin() + 1, RechenartCB.end(),
+                     [](const ui::CheckBox* box) { return box->isChecked(); }))
         RechenartCB[int(exercise::Kind::Addition)]->setChecked(true);
     game.TypenText = exercise::kindsSummary(tickedKinds());
     VorgabenP->hide();

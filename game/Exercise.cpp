@@ -3,8 +3,7 @@
 
 namespace game {
 
-exercise::Task newTask(exercise::Spielstand& state, const exercise::TickedKinds& ticked,
-                       const exercise::Draw& draw)
+exercise::Task newTask(exercise::Spielstand& state, const exercise::TickedKinds& ticked, const exercise::Draw& draw)
 {
     state.beforeFirstTask = false;
     state.starRow = 0;

@@ -16,8 +16,7 @@ namespace game {
 
 // The next task of a ticked kind at the level the checks so far have
 // reached, with its pace of stars; the star row empty and the time running.
-exercise::Task newTask(exercise::Spielstand& state, const exercise::TickedKinds& ticked,
-                       const exercise::Draw& draw);
+exercise::Task newTask(exercise::Spielstand& state, const exercise::TickedKinds& ticked, const exercise::Draw& draw);
 
 struct Checked {
     exercise::Outcome outcome;

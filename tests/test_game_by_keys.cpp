@@ -17,7 +17,8 @@ namespace {
 void typeKeys(QWidget* control, const QString& text)
 {
     for (const QChar c : text) {
-        const auto key = c.isDigit() && c.unicode() < 0x80 ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0')) : Qt::Key_unknown;
+        const auto key = c.isDigit() && c.unicode() < 0x80 ? Qt::Key(Qt::Key_0 + (c.unicode() - u'0'))
+                                                           : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, control, key, QString(c), Qt::NoModifier);
     }
 }

@@ -107,7 +107,8 @@ private slots:
         QTest::addColumn<bool>("timeRuns");
         QTest::newRow("right") << "42" << false << 5 << Outcome::Right << 1 << 5 << false;
         QTest::newRow("right between blanks") << "  42 " << false << 5 << Outcome::Right << 1 << 5 << false;
-        QTest::newRow("right in Arabic-Indic digits") << QString::fromUtf8("٤٢") << false << 5 << Outcome::Right << 1 << 5 << false;
+        QTest::newRow("right in Arabic-Indic digits")
+            << QString::fromUtf8("٤٢") << false << 5 << Outcome::Right << 1 << 5 << false;
         QTest::newRow("wrong") << "41" << false << 5 << Outcome::Wrong << 0 << 0 << true;
         QTest::newRow("nothing typed") << "" << false << 5 << Outcome::Wrong << 0 << 0 << true;
         QTest::newRow("one star short of the end") << "42" << false << 36 << Outcome::Right << 1 << 36 << false;

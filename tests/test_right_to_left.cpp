@@ -25,8 +25,8 @@ QMap<QString, QRect> rectangles(GameWindow& f)
 {
     QMap<QString, QRect> found;
     for (QWidget* control : f->findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1StringView("qt_")) ||
-            !f->isAncestorOf(control))
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1StringView("qt_"))
+            || !f->isAncestorOf(control))
             continue; // Qt's own parts of controls, and windows of their own
         const bool inside = insideWorkPanel(f, control);
         const QWidget* frame = inside ? static_cast<QWidget*>(f->ArbeitsP) : f.window.get();
@@ -96,8 +96,8 @@ private slots:
         for (const QString& name : german.keys()) {
             const QRect g = german[name];
             const QRect expected = insideWorkPanel(f, f.control(name))
-                                       ? QRect(width - g.x() - g.width(), g.y(), g.width(), g.height())
-                                       : g;
+                ? QRect(width - g.x() - g.width(), g.y(), g.width(), g.height())
+                : g;
             inside += expected != g;
             QVERIFY2(mirrored[name] == expected, qPrintable(name));
         }

@@ -23,12 +23,14 @@ private slots:
         QTest::addColumn<QString>("western");
         QTest::newRow("Arabic-Indic, all ten") << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩") << "0123456789";
         QTest::newRow("Persian, all ten") << QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹") << "0123456789";
-        QTest::newRow("0-9 as they are") << "0123456789" << "0123456789";
+        QTest::newRow("0-9 as they are") << "0123456789"
+                                         << "0123456789";
         QTest::newRow("mixed") << QString::fromUtf8("4٢۷") << "427";
         QTest::newRow("blanks and letters stay") << QString::fromUtf8(" ٤a ") << " 4a ";
         QTest::newRow("Arabic separators stay") << QString::fromUtf8("٤٫٢٬") << QString::fromUtf8("4٫2٬");
         QTest::newRow("other scripts' digits stay") << QString::fromUtf8("४२４") << QString::fromUtf8("४२４");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void otherDigitsAsWesternDigits()
     {
@@ -42,14 +44,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<runtime::Digits>("digits");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a task in Arabic-Indic") << "42 - 17 = " << runtime::Digits::arabicIndic << QString::fromUtf8("٤٢ - ١٧ = ");
-        QTest::newRow("all ten in Persian") << "0123456789" << runtime::Digits::persian << QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹");
-        QTest::newRow("all ten in Arabic-Indic") << "0123456789" << runtime::Digits::arabicIndic
-                                                 << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩");
+        QTest::newRow("a task in Arabic-Indic")
+            << "42 - 17 = " << runtime::Digits::arabicIndic << QString::fromUtf8("٤٢ - ١٧ = ");
+        QTest::newRow("all ten in Persian")
+            << "0123456789" << runtime::Digits::persian << QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹");
+        QTest::newRow("all ten in Arabic-Indic")
+            << "0123456789" << runtime::Digits::arabicIndic << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩");
         QTest::newRow("0-9 stay in 0-9") << "Maximum: 200" << runtime::Digits::western << "Maximum: 200";
-        QTest::newRow("letters and signs stay") << QString::fromUtf8("الحد: 9999 × ÷") << runtime::Digits::persian
-                                                << QString::fromUtf8("الحد: ۹۹۹۹ × ÷");
-        QTest::newRow("shown digits stay") << QString::fromUtf8("٤2") << runtime::Digits::persian << QString::fromUtf8("٤۲");
+        QTest::newRow("letters and signs stay")
+            << QString::fromUtf8("الحد: 9999 × ÷") << runtime::Digits::persian << QString::fromUtf8("الحد: ۹۹۹۹ × ÷");
+        QTest::newRow("shown digits stay")
+            << QString::fromUtf8("٤2") << runtime::Digits::persian << QString::fromUtf8("٤۲");
     }
     void numbersShownInTheLanguagesDigits()
     {

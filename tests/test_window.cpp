@@ -327,8 +327,9 @@ private slots:
             QTest::keyClick(f.focused(), Qt::Key_Tab);
             visited << f.focused();
         }
-        const QList<QWidget*> expected = {f->LoesungE,     f->newB,         f->EndeB, f->RechenartCB[0], f->RechenartCB[1],
-                                          f->RechenartCB[2], f->RechenartCB[3], f->MaxM,  f->TempoM,       f->HilfeBB};
+        const QList<QWidget*> expected = {f->LoesungE,       f->newB,           f->EndeB,          f->RechenartCB[0],
+                                          f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3], f->MaxM,
+                                          f->TempoM,         f->HilfeBB};
         QCOMPARE(visited, expected);
         QTest::keyClick(f.focused(), Qt::Key_Tab);
         QCOMPARE(f.focused(), f->LoesungE); // HilfeM and Ende2B are hidden

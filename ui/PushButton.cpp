@@ -54,8 +54,8 @@ void PushButton::paintEvent(QPaintEvent* event)
         caption.moveLeft(left);
         glyph.moveLeft(left + captionWidth + spacing);
     }
-    painter.drawPixmap(glyph, icon().pixmap(iconSize(), devicePixelRatio(),
-                                            isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    painter.drawPixmap(glyph,
+                       icon().pixmap(iconSize(), devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
     painter.drawItemText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                          QPalette::ButtonText);
 }
