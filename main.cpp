@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("zahlomat"));  // the app id a Wayland compositor sees
     if (const auto exitCode = app::enterFolder(commandLine))
         return *exitCode;
-    ui::ScreenPlacement placement(app::TZahlomatF::layoutSize, app::TZahlomatF::layoutPosition);
+    ui::ScreenPlacement placement(app::windowLayoutSize, app::windowLayoutPosition);
     app::TZahlomatF ZahlomatF;
     placement.show(ZahlomatF);
     return application.exec();

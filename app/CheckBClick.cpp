@@ -5,7 +5,6 @@
 
 #include "app/TZahlomatF.h"
 #include "app/Texts.h"
-#include "game/Exercise.h"
 #include "runtime/Numbers.h"
 #include "ui/Look.h"
 
@@ -15,12 +14,12 @@ namespace app {
 
 void TZahlomatF::CheckBClick(QObject*)
 {
-    const game::Checked checked = game::check(game, LoesungE->text());
-    hideHelp();
-    newB->setEnabled(true);
+    const game::Checked checked = game::check(game_, LoesungE->text());
+    showHelp();
+    newB->setEnabled(game_.offers.newTask);
     ui::requestFocus(newB);
-    CheckB->setEnabled(false);
-    AnzahlL->setCaption(app::inShownDigits(runtime::IntToStr(game.Versuche)));
+    CheckB->setEnabled(game_.offers.check);
+    AnzahlL->setCaption(app::inShownDigits(runtime::IntToStr(game_.stand.Versuche)));
 
     const auto tryAgain = [this](const QColor& colour, const QString& text) {
         sound_->MessageBeep(ui::Beep::MB_ICONERROR);
@@ -53,8 +52,8 @@ void TZahlomatF::CheckBClick(QObject*)
             app::labelText(QCoreApplication::translate("Verdicts", "\nJawohl, \ndiese Lösung ist richtig!")));
         sound_->MessageBeep(ui::Beep::MB_OK);
         KachelWechsel(true);
-        PlusL->setCaption(app::inShownDigits(runtime::IntToStr(game.Erfolge)));
-        LoesungE->setReadOnly(true);
+        PlusL->setCaption(app::inShownDigits(runtime::IntToStr(game_.stand.Erfolge)));
+        LoesungE->setReadOnly(!game_.offers.answerOpen);
         ui::requestFocus(newB);
         break;
     }
@@ -62,7 +61,7 @@ void TZahlomatF::CheckBClick(QObject*)
 
 void TZahlomatF::LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::KeyboardModifiers)
 {
-    if (Key == 13 && !gameEnd.over)
+    if (Key == 13 && !game_.end.over)
         CheckBClick(Sender);
 }
 

@@ -27,12 +27,11 @@ void TZahlomatF::FotosSuchen()
         Fotos[FotoAnzahl].Name = *name;
         Fotos[FotoAnzahl].Titel = board::readTitle(board::TitelDateiName(*name));
     }
-    // Foresee the activation's draw on a copy of the generator and decode that
-    // photo while the window is built and shown.
+    // Foresee the activation's draw, where the draws can tell it, and decode
+    // that photo while the window is built and shown.
     if (FotoAnzahl > 0) {
-        runtime::Random preview = random;
-        const int nr = preview(FotoAnzahl) + 1;
-        decodePhoto(nr);
+        if (const std::optional<int> ahead = draws_->foresee(FotoAnzahl))
+            decodePhoto(*ahead + 1);
     }
 }
 
@@ -69,7 +68,7 @@ void TZahlomatF::loadPhoto()
 {
     if (FotoAnzahl == 0)
         return;
-    FotoNr = random(FotoAnzahl) + 1;
+    FotoNr = draw_(FotoAnzahl) + 1;
     const QByteArray& name = Fotos[FotoNr].Name;
     runtime::RegularFile file(name);
     if (!file.isOpen()) {

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The help panel and the focus rules that let the whole game be played with Enter.
 #include "app/TZahlomatF.h"
+#include "game/Life.h"
 
 namespace app {
 
 void TZahlomatF::HilfeBBClick(QObject*)
 {
-    helpShown = !helpShown;
+    const bool shown = game::toggleHelp(game_);
     showHelp();
-    if (helpShown)
+    if (shown)
         ui::requestFocus(HilfeBB); // Enter on "Hilfe" hides the help again
-    else if (newB->isEnabled())
+    else if (game_.offers.newTask)
         ui::requestFocus(newB);
     else
         ui::requestFocus(LoesungE);
@@ -21,15 +22,9 @@ void TZahlomatF::RechenartCB1Click(QObject*)
     ui::requestFocus(newB);
 }
 
-void TZahlomatF::hideHelp()
-{
-    helpShown = false;
-    showHelp();
-}
-
 void TZahlomatF::showHelp()
 {
-    HilfeP->setVisible(helpShown);
+    HilfeP->setVisible(game_.helpShown);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 // The 36 tiles over the photo: created at activation, uncovered by right
-// answers, covered again in maroon by wrong ones, decorated at random.
+// answers, covered again in maroon by wrong ones, each showing the
+// decoration the game drew for it.
 #include <QCoreApplication>
 
 #include "app/TZahlomatF.h"
@@ -21,7 +22,6 @@ constexpr QPoint logoCorner{60, 16};
 
 void TZahlomatF::KachelnAnlegen()
 {
-    shownTiles = board::startingTiles();
     for (int i = 0; i < board::tileCount; ++i) {
         auto* tile = new ui::Panel(GrafikP);
         Kacheln[i] = tile;
@@ -39,48 +39,31 @@ void TZahlomatF::KachelnAnlegen()
     }
 }
 
-std::uint8_t TZahlomatF::KachelnZaehlen() const
-{
-    return static_cast<std::uint8_t>(board::countShown(shownTiles));
-}
-
-int TZahlomatF::ZufallsKachel()
-{
-    const int n = KachelnZaehlen();
-    if (n == 0)
-        return -1;
-    return board::nthShownTile(shownTiles, random(n) + 1);
-}
-
 void TZahlomatF::KachelWechsel(bool Erfolg)
 {
-    if (Erfolg) {
-        showPhoto(); // no tile is uncovered onto a photo still decoding
-        if (KachelnZaehlen() > 0)
-            uncoverTile(ZufallsKachel());
-        else
-            SpielEnde();
-        return;
-    }
-    const int nr = board::tileToCoverAgain(shownTiles);
-    if (nr < 0)
-        return;
-    ui::setColor(Kacheln[nr], clMaroon);
-    shownTiles[nr] = true;
-    showTile(nr);
-    Kacheln[nr]->repaint();
-    KachelBeschriften(static_cast<std::uint8_t>(nr));
+    showTileChange(game::KachelWechsel(game_, Erfolg, draw_));
 }
 
-void TZahlomatF::uncoverTile(int nr)
+void TZahlomatF::showTileChange(const game::TileChange& change)
 {
-    shownTiles[nr] = false;
-    showTile(nr);
+    if (change.uncovered >= 0) {
+        showPhoto(); // no tile is uncovered onto a photo still decoding
+        showTile(change.uncovered);
+    }
+    if (change.ended)
+        showEnd();
+    if (change.coveredAgain >= 0) {
+        const int nr = change.coveredAgain;
+        ui::setColor(Kacheln[nr], clMaroon);
+        showTile(nr);
+        Kacheln[nr]->repaint();
+        KachelBeschriften(static_cast<std::uint8_t>(nr));
+    }
 }
 
 void TZahlomatF::showTile(int nr)
 {
-    Kacheln[nr]->setVisible(shownTiles[nr]);
+    Kacheln[nr]->setVisible(game_.tiles[nr]);
 }
 
 void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
@@ -90,7 +73,7 @@ void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
     tile->setCaption(QString());
     KachelBilder[Nr]->clear();
     tile->repaint();
-    switch (board::decorationFor(random(10))) {
+    switch (game_.decorations[Nr]) {
     case board::Decoration::Bild1:
         KachelBilder[Nr]->draw(Bild1, logoCorner);
         break;
@@ -109,17 +92,17 @@ void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
         ui::setFontColor(tile, clFuchsia);
         //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the tempo chosen, 0 to 10.
         tile->setCaption(
-            QCoreApplication::translate("Window", "Tempo: %1").arg(app::inShownDigits(runtime::IntToStr(game.Tempo))));
+            QCoreApplication::translate("Window", "Tempo: %1").arg(app::inShownDigits(runtime::IntToStr(game_.stand.Tempo))));
         break;
     case board::Decoration::Maximum:
         ui::setFontColor(tile, clLime);
         //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the upper bound chosen, 10 to 9999.
         tile->setCaption(QCoreApplication::translate("Window", "Maximum: %1")
-                             .arg(app::inShownDigits(runtime::IntToStr(game.Obergrenze))));
+                             .arg(app::inShownDigits(runtime::IntToStr(game_.stand.Obergrenze))));
         break;
     case board::Decoration::Kinds:
         ui::setFontColor(tile, clYellow);
-        tile->setCaption(game.TypenText);
+        tile->setCaption(game_.stand.TypenText);
         break;
     case board::Decoration::WebAddress:
         tile->setCaption(webAddress);

@@ -142,10 +142,10 @@ void TZahlomatF::buildLayout()
 {
     setObjectName(QStringLiteral("ZahlomatF"));
     setWindowTitle(QStringLiteral("Zahlomat"));
-    move(layoutPosition);
+    move(windowLayoutPosition);
     // The client area is set, not the outer size: the layout fills 979 x 675
     // exactly, and the window manager adds its own frame and title bar.
-    ui::place(this, QRect(QPoint(0, 0), layoutSize));
+    ui::place(this, QRect(QPoint(0, 0), windowLayoutSize));
     ui::setColor(this, clNavy);
     ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
 
@@ -164,8 +164,8 @@ void TZahlomatF::buildLayout()
     jpgTitelP->hide();
 
     // The work panel lies over the board where the board's rules expect it.
-    finale.workPanel = board::workPanelOnBoard.translated(picturePanel.topLeft());
-    ArbeitsP = panel(this, "ArbeitsP", finale.workPanel, clNavy);
+    game_.finale.workPanel = board::workPanelOnBoard.translated(picturePanel.topLeft());
+    ArbeitsP = panel(this, "ArbeitsP", game_.finale.workPanel, clNavy);
     const FontSpec small13{Face::TimesNewRoman, 13, clSilver};
     const FontSpec small12{Face::TimesNewRoman, 12, clSilver};
     versionsL = label(ArbeitsP, "versionsL", {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});

@@ -7,18 +7,21 @@ namespace app {
 
 void TZahlomatF::SpielEnde()
 {
-    showPhoto();  // the finale shows it whole
-    newB->setEnabled(false);
-    gameEnd.over = true;
+    game::SpielEnde(game_);
+    showEnd();
+}
+
+void TZahlomatF::showEnd()
+{
+    showPhoto(); // the finale shows it whole
+    newB->setEnabled(game_.offers.newTask);
     showEndPanel();
     sound_->MessageBeep(ui::Beep::MB_OK);
-    game.Ticks = 0;
-    game.Tempo = 0;
 }
 
 void TZahlomatF::showEndPanel()
 {
-    SchlussP->setVisible(gameEnd.over);
+    SchlussP->setVisible(game_.end.over);
 }
 
 } // namespace app

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// The star row of the time limit: grown by the clock and shown on ZeitL at
-// each change; a new task and a failed check empty it (game/Exercise.h).
+// The star row of the time limit, shown on ZeitL at each change: the clock
+// grows it, a new task and a failed check empty it (game/).
 #include "app/TZahlomatF.h"
 #include "exercise/StarRow.h"
 
 namespace app {
 
-void TZahlomatF::addStar()
-{
-    ++game.starRow;
-    showStarRow();
-}
-
 void TZahlomatF::showStarRow()
 {
-    ZeitL->setCaption(exercise::starRowCaption(game.starRow, game.beforeFirstTask));
+    ZeitL->setCaption(exercise::starRowCaption(game_.stand.starRow, game_.stand.beforeFirstTask));
 }
 
 } // namespace app

@@ -6,23 +6,28 @@
 #include <QTimer>
 
 #include "app/ProgramIcon.h"
+#include "game/Life.h"
 #include "ui/Application.h"
 #include "ui/DeferredLook.h"
 
 namespace app {
 
 namespace {
-runtime::MonotonicClock* givenOrOwn(runtime::MonotonicClock* given, std::unique_ptr<runtime::MonotonicClock>& own)
+// The service given, or one of the window's own of the program's kind.
+template <class Own, class Service>
+Service* givenOrOwn(Service* given, std::unique_ptr<Service>& own)
 {
     if (given)
         return given;
-    own = std::make_unique<runtime::SteadyClock>();
+    own = std::make_unique<Own>();
     return own.get();
 }
 } // namespace
 
 TZahlomatF::TZahlomatF(Services services)
-    : clock_(givenOrOwn(services.clock, ownClock_))
+    : clock_(givenOrOwn<runtime::SteadyClock>(services.clock, ownClock_))
+    , draws_(givenOrOwn<game::RandomDraws>(services.draws, ownDraws_))
+    , draw_(draws_->draw())
     , schedule_(clock_->now())
     , sound_(services.sound)
     , reporter_(services.reporter)
@@ -112,20 +117,17 @@ void TZahlomatF::showEvent(QShowEvent* event)
 
 void TZahlomatF::FormCreate(QObject*)
 {
-    random.randomize();
+    draws_->randomize();
     FotosSuchen();
     AufgabeL->setCaption(QString());
-    CheckB->setEnabled(false);
-    game.Erfolge = 0;
-    game.Versuche = 0;
-    game.Stufe = 0;
+    game::create(game_);
+    CheckB->setEnabled(game_.offers.check);
 }
 
 void TZahlomatF::FormActivate(QObject*)
 {
+    game::activate(game_);
     ui::requestFocus(newB);
-    game.ZeitLaeuft = false;
-    gameEnd.over = false;
     showEndPanel();
     // The caption the layout fixes; the package's version is the project's in CMake.
     versionsL->setCaption(QStringLiteral("v 1.3"));

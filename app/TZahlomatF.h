@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The one window of Zahlomat. It holds every control and every handler; the
-// rules the handlers follow live below it as free functions and value types
-// (exercise/, board/, clock/), the controls in the widget layer (ui/).
+// The one window of Zahlomat. It holds every control and every handler; each
+// handler calls the game's transitions (game/), which own the state and
+// follow the rules below them, and shows what changed through the controls
+// of the widget layer (ui/).
 //
 //   TZahlomatF ZahlomatF;   // builds the window and runs FormCreate
 //   ZahlomatF.show();       // the first show runs FormActivate once
@@ -14,14 +15,14 @@
 #include "app/HelpGlyph.h"
 #include "board/PhotoAhead.h"
 #include "board/Photos.h"
-#include "board/Tiles.h"
-#include "clock/Finale.h"
 #include "clock/Schedule.h"
-#include "exercise/Settings.h"
-#include "exercise/Spielstand.h"
+#include "game/Board.h"
+#include "game/Clock.h"
+#include "game/Draws.h"
+#include "game/Exercise.h"
+#include "game/Game.h"
 #include "runtime/MonotonicClock.h"
 #include "runtime/Pictures.h"
-#include "runtime/Random.h"
 #include "ui/Controls.h"
 #include "ui/ErrorBox.h"
 #include "ui/Focus.h"
@@ -30,6 +31,7 @@
 #include "ui/Sound.h"
 
 class QGroupBox;
+class WindowProbe; // the tests' interface to the window
 
 namespace app {
 
@@ -39,7 +41,12 @@ struct Services {
     ui::ErrorReporter* reporter = nullptr;    // the standard error box when not given
     board::DecodeHooks photoDecode;           // around the decode of the photo ahead
     runtime::MonotonicClock* clock = nullptr; // the steady clock when not given
+    game::Draws* draws = nullptr;             // the generator, started from the clock, when not given
 };
+
+// The window's place and client area in layout pixels, before any scale.
+inline constexpr QPoint windowLayoutPosition{19, 15};
+inline constexpr QSize windowLayoutSize{979, 675};
 
 class TZahlomatF : public ui::Form {
     Q_OBJECT
@@ -47,9 +54,13 @@ public:
     explicit TZahlomatF(Services services = {});
     ~TZahlomatF() override;
 
-    // The window's place and client area in layout pixels, before any scale.
-    static constexpr QPoint layoutPosition{19, 15};
-    static constexpr QSize layoutSize{979, 675};
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class ::WindowProbe;
 
     ui::Panel* ArbeitsP = nullptr;
     ui::Label* PlusL = nullptr;
@@ -97,20 +108,18 @@ public:
     void EndeBClick(QObject* Sender);
     void Ende2BClick(QObject* Sender);
     void HilfeBBClick(QObject* Sender);
-    void hideHelp();
     void RechenartCB1Click(QObject* Sender);
 
     // Exercises
-    void VorgabenUebernehmen();
     void newBClick(QObject* Sender);
     void CheckBClick(QObject* Sender);
     void LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::KeyboardModifiers Shift);
+    game::SettingsAsTyped settingsAsTyped() const;
+    void VorgabenUebernehmen();
 
     // Picture board
     void FotosSuchen();
     void KachelnAnlegen();
-    std::uint8_t KachelnZaehlen() const;
-    int ZufallsKachel();
     void KachelWechsel(bool Erfolg);
     void KachelBeschriften(std::uint8_t Nr);
     void AlleKachelnBeschriften();
@@ -119,16 +128,7 @@ public:
     void Timer1Timer(QObject* Sender);
     void SpielEnde();
 
-    // The steps that change the star row and the board, each shown at once.
-    void addStar();
-    void uncoverTile(int nr);
-
-    exercise::Spielstand game;
-    board::ShownTiles shownTiles{}; // none before KachelnAnlegen
-    uhr::GameEnd gameEnd;
-    uhr::FinaleProgress finale;
-    bool helpShown = false; // the help panel over the task
-    runtime::Random random;
+    game::Game game_;
     std::array<ui::Panel*, board::tileCount> Kacheln{};
     std::array<ui::PaintBox*, board::tileCount> KachelBilder{};
     std::array<board::FotoEintrag, board::maxPhotos + 1> Fotos{}; // used from index 1
@@ -137,12 +137,6 @@ public:
     QImage Bild1;
     QImage Bild2;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     void buildLayout();
     void connectHandlers();
     void describeForScreenReaders();
@@ -150,7 +144,6 @@ private:
     void handleStartEvent(const std::function<void()>& handler);
     void catchUpClock();
     void tickSteps(QObject* Sender);
-    uhr::Due due() const;
     void planNextTick();
     void decodePhoto(int nr);
     void loadPhoto();
@@ -158,21 +151,26 @@ private:
     void loadLogos();
     void afterFirstFrame();
     void afterFirstFrameIn(int milliseconds);
-    void finaleStep();
     QImage pictureOrMessage(const runtime::LoadedPicture& picture, const QByteArray& name);
     // The only writers of the star row's caption, the tiles', the end
     // panel's, the help's and "Programmende"'s visibility and the work
-    // panel's bounds: each shows its piece of state as it now stands.
+    // panel's bounds: each shows its piece of the game as it now stands.
     void showStarRow();
     void showTile(int nr);
     void showEndPanel();
     void showHelp();
     void showWorkPanel();
     void showQuitButton();
-    exercise::TickedKinds tickedKinds() const;
+    // What a change of the board, the end and a finale step show.
+    void showTileChange(const game::TileChange& change);
+    void showEnd();
+    void showFinaleStep(const game::FinaleStep& step);
 
     std::unique_ptr<runtime::MonotonicClock> ownClock_;
     runtime::MonotonicClock* clock_;
+    std::unique_ptr<game::Draws> ownDraws_;
+    game::Draws* draws_;
+    exercise::Draw draw_; // a draw of draws_
     uhr::Schedule schedule_;
     std::int64_t handledTicks_ = 0; // the ticks of the schedule handled so far
     std::unique_ptr<ui::Sound> ownSound_;

@@ -7,9 +7,7 @@
 #include <QCoreApplication>
 
 #include "app/TZahlomatF.h"
-#include "clock/Clock.h"
-#include "clock/Finale.h"
-#include "exercise/StarRow.h"
+#include "clock/Schedule.h"
 #include "ui/LayoutScale.h"
 
 namespace app {
@@ -19,14 +17,14 @@ void TZahlomatF::Timer1Timer(QObject* Sender)
     const auto now = clock_->now();
     for (;;) {
         const std::int64_t passed = schedule_.passed(now);
-        const std::optional<int> ahead = uhr::ticksUntilDue(due());
+        const std::optional<int> ahead = uhr::ticksUntilDue(game::due(game_));
         if (!ahead || handledTicks_ + *ahead > passed) {
-            game.Ticks = uhr::advance(game.Ticks, passed - handledTicks_);
+            game::passTicks(game_, passed - handledTicks_);
             handledTicks_ = passed;
             return;
         }
         handledTicks_ += *ahead;
-        game.Ticks = uhr::advance(game.Ticks, *ahead);
+        game::passTicks(game_, *ahead);
         // Far too late: this tick once, and the ones after it from now on.
         if (now - schedule_.timeOf(handledTicks_) > uhr::lateWakeUpBound)
             schedule_.moveOn(handledTicks_, now);
@@ -36,42 +34,32 @@ void TZahlomatF::Timer1Timer(QObject* Sender)
 
 void TZahlomatF::tickSteps(QObject* Sender)
 {
-    if (uhr::starDue(game.Ticks, game.Tempo, game.ZeitLaeuft, game.SternTakt))
-        addStar();
-    if (game.ZeitLaeuft && exercise::timeIsUp(game))
+    const game::Tick tick = game::tick(game_);
+    if (tick.starGrown)
+        showStarRow();
+    if (tick.timeUp)
         CheckBClick(Sender);
-    finaleStep();
-}
-
-uhr::Due TZahlomatF::due() const
-{
-    return {game.Ticks,     game.Tempo,      game.ZeitLaeuft,
-            game.SternTakt, exercise::timeIsUp(game), gameEnd.over && !finale.quitShown};
+    showFinaleStep(game::finaleStep(game_));
 }
 
 void TZahlomatF::planNextTick()
 {
-    if (const std::optional<int> ahead = uhr::ticksUntilDue(due()))
+    if (const std::optional<int> ahead = uhr::ticksUntilDue(game::due(game_)))
         Timer1->armFor(schedule_.timeOf(handledTicks_ + *ahead));
     else
         Timer1->disarm();
 }
 
-void TZahlomatF::finaleStep()
+void TZahlomatF::showFinaleStep(const game::FinaleStep& step)
 {
-    if (!gameEnd.over || !uhr::finaleStepDue(game.Ticks))
-        return;
-    const int height = finale.workPanel.height();
-    if (FotoNr > 0 && !Fotos[FotoNr].Titel.isEmpty() && uhr::titleShows(height)) {
+    if (step.titleReached && FotoNr > 0 && !Fotos[FotoNr].Titel.isEmpty()) {
         jpgTitelP->setCaption(Fotos[FotoNr].Titel);
         jpgTitelP->show();
     }
-    if (uhr::stillShrinking(height)) {
-        finale.workPanel = uhr::shrunk(finale.workPanel);
+    if (step.shrunk)
         showWorkPanel();
-    } else if (!finale.quitShown) {
+    if (step.quitShown) {
         jpgTitelP->hide();
-        finale.quitShown = true;
         showQuitButton();
         Ende2B->setText(QCoreApplication::translate("Window", "Programmende"));
         Ende2B->repaint();
@@ -81,12 +69,12 @@ void TZahlomatF::finaleStep()
 
 void TZahlomatF::showWorkPanel()
 {
-    ui::place(ArbeitsP, finale.workPanel);
+    ui::place(ArbeitsP, game_.finale.workPanel);
 }
 
 void TZahlomatF::showQuitButton()
 {
-    Ende2B->setVisible(finale.quitShown);
+    Ende2B->setVisible(game_.finale.quitShown);
 }
 
 } // namespace app

@@ -1,34 +1,27 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// The settings intake at the first task: range, tempo and kinds of arithmetic.
-#include <algorithm>
-
+// The settings intake at the first task: range, tempo and kinds of arithmetic
+// as the user left them, and what the game took of them shown.
 #include "app/TZahlomatF.h"
-#include "exercise/Settings.h"
 #include "ui/LayoutScale.h"
 
 namespace app {
 
-exercise::TickedKinds TZahlomatF::tickedKinds() const
+game::SettingsAsTyped TZahlomatF::settingsAsTyped() const
 {
-    exercise::TickedKinds ticked{};
+    game::SettingsAsTyped settings{MaxM->firstShownLine(), TempoM->firstShownLine(), {}};
     for (int kind = 0; kind < exercise::kindCount; ++kind)
-        ticked[kind] = RechenartCB[kind]->isChecked();
-    return ticked;
+        settings.ticked[kind] = RechenartCB[kind]->isChecked();
+    return settings;
 }
 
 void TZahlomatF::VorgabenUebernehmen()
 {
-    game.Obergrenze = exercise::rangeBoundFromLine(MaxM->firstShownLine());
     QFont font = AufgabeL->font();
-    font.setPixelSize(exercise::taskFontPixels(game.Obergrenze));
+    font.setPixelSize(exercise::taskFontPixels(game_.stand.Obergrenze));
     ui::setFace(AufgabeL, font);
-    game.Tempo = exercise::tempoFromLine(TempoM->firstShownLine());
-    ZeitL->setVisible(game.Tempo > 0);
-    // With no kind but addition ticked, addition is.
-    if (std::none_of(RechenartCB.begin() + 1, RechenartCB.end(),
-                     [](const ui::CheckBox* box) { return box->isChecked(); }))
-        RechenartCB[int(exercise::Kind::Addition)]->setChecked(true);
-    game.TypenText = exercise::kindsSummary(tickedKinds());
+    ZeitL->setVisible(game_.stand.Tempo > 0);
+    for (int kind = 0; kind < exercise::kindCount; ++kind)
+        RechenartCB[kind]->setChecked(game_.ticked[kind]);
     VorgabenP->hide();
     AlleKachelnBeschriften();
 }

@@ -4,35 +4,32 @@
 
 #include "app/TZahlomatF.h"
 #include "app/Texts.h"
-#include "exercise/Task.h"
-#include "game/Exercise.h"
 #include "ui/Look.h"
 
 namespace app {
 
 void TZahlomatF::newBClick(QObject*)
 {
-    const exercise::Draw draw = [this](int k) { return random(k); };
-    hideHelp();
+    const game::NewTask next = game::newTask(game_, settingsAsTyped(), draw_);
+    showHelp();
     loadLogos(); // an Enter right after the start may come before them
-    if (game.Versuche == 0)
+    if (next.settingsTaken)
         VorgabenUebernehmen();
-    const exercise::Task task = game::newTask(game, tickedKinds(), draw);
     showStarRow();
     KorrekturL->show();
-    LoesungE->setReadOnly(false);
+    LoesungE->setReadOnly(!game_.offers.answerOpen);
     LoesungE->clear();
-    CheckB->setEnabled(true);
-    newB->setEnabled(false);
-    AufgabeL->setCaption(app::inShownDigits(exercise::taskText(game.Rechenart, task)));
+    CheckB->setEnabled(game_.offers.check);
+    newB->setEnabled(game_.offers.newTask);
+    AufgabeL->setCaption(app::inShownDigits(exercise::taskText(game_.stand.Rechenart, next.task)));
     ui::setFontColor(KorrekturL, ui::colors::clNavy);
     //: KorrekturL: three lines of at most 209 px in Times New Roman 16 px bold. "Check" is the
     //: caption of the button CheckB, exactly as translated there.
     KorrekturL->setCaption(app::labelText(QCoreApplication::translate(
         "Verdicts", "Tippe die Lösung ein und\nklicke danach auf \"Check\"\noder drücke die Eingabetaste!")));
     ui::requestFocus(LoesungE);
-    if (KachelnZaehlen() == 0)
-        SpielEnde();
+    if (next.ended)
+        showEnd();
 }
 
 } // namespace app

@@ -24,6 +24,7 @@
 
 #include "SilentSound.h"
 #include "app/TZahlomatF.h"
+#include "support/WindowProbe.h"
 
 namespace {
 
@@ -79,25 +80,26 @@ Load measure(int seconds)
 struct Game {
     SilentSound silent;
     std::unique_ptr<app::TZahlomatF> window = std::make_unique<app::TZahlomatF>(app::Services{&silent, nullptr, {}, nullptr});
+    WindowProbe probe{*window};
 
     explicit Game(const QString& range = QStringLiteral("200"), const QString& tempo = QStringLiteral("2"))
     {
-        window->MaxM->setPlainText(range);
-        window->TempoM->setPlainText(tempo);
+        probe.MaxM()->setPlainText(range);
+        probe.TempoM()->setPlainText(tempo);
         window->show();
         idle(1500); // activated, and past the clock's first second
     }
     ~Game() { window->hide(); }
-    void newTask() { window->newB->click(); }
+    void newTask() { probe.newB()->click(); }
     void additionsOnly()
     {
-        for (ui::CheckBox* box : {window->RechenartCB[1], window->RechenartCB[2], window->RechenartCB[3]})
+        for (ui::CheckBox* box : {probe.RechenartCB(1), probe.RechenartCB(2), probe.RechenartCB(3)})
             box->setChecked(false);
     }
     void answerRight()
     {
-        window->LoesungE->setText(QString::number(window->game.Ergebnis));
-        window->CheckB->click();
+        probe.LoesungE()->setText(QString::number(probe.game().stand.Ergebnis));
+        probe.CheckB()->click();
     }
 };
 
@@ -137,9 +139,9 @@ double finaleSeconds()
     Game game;
     game.newTask();
     for (int i = 0; i < board::tileCount; ++i)
-        game.window->uncoverTile(i);
+        game.probe.uncoverTile(i);
     ShowWatch watch;
-    game.window->Ende2B->installEventFilter(&watch);
+    game.probe.Ende2B()->installEventFilter(&watch);
     // A right answer that finds no tile ends the game; "Programmende" ends the finale.
     return secondsUntil(&watch, &ShowWatch::shown, [&] { game.answerRight(); });
 }
@@ -148,7 +150,7 @@ double timeOutSeconds()
 {
     Game game(QStringLiteral("10"), QStringLiteral("10"));
     game.additionsOnly();
-    return secondsUntil(game.window->AnzahlL, &ui::Label::captionChanged, [&] { game.newTask(); });
+    return secondsUntil(game.probe.AnzahlL(), &ui::Label::captionChanged, [&] { game.newTask(); });
 }
 
 // A busy loop on every core, each in a process of its own.
@@ -219,7 +221,7 @@ int main(int argc, char** argv)
         // For comparison, the same state with a 10 ms periodic timer driving the clock.
         QTimer periodic;
         periodic.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&periodic, &QTimer::timeout, game.window.get(), [&] { emit game.window->Timer1->timeout(); });
+        QObject::connect(&periodic, &QTimer::timeout, game.window.get(), [&] { emit game.probe.Timer1()->timeout(); });
         periodic.start(10);
         printLoad("the same with a 10 ms periodic timer", measure(seconds), "(for comparison)");
     }
@@ -234,8 +236,8 @@ int main(int argc, char** argv)
         game.additionsOnly();
         game.newTask();
         int stars = 0;
-        QObject::connect(game.window->ZeitL, &ui::Label::captionChanged, game.window.get(),
-                         [&] { stars += game.window->game.starRow > 0 ? 1 : 0; });
+        QObject::connect(game.probe.ZeitL(), &ui::Label::captionChanged, game.window.get(),
+                         [&] { stars += game.probe.game().stand.starRow > 0 ? 1 : 0; });
         const Load growing = measure(seconds);
         const double starsPerSecond = stars / double(seconds + 1); // counted over the settling second too
         char goal[80];

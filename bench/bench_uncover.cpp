@@ -17,27 +17,30 @@
 #include "Median.h"
 #include "SilentSound.h"
 #include "app/TZahlomatF.h"
+#include "support/WindowProbe.h"
 
 namespace {
 
 // The parts of the tile that lie over the photo and under no other control
 // (the work area overlaps the inner ring of tiles), in window coordinates.
-QRegion visiblePhotoUnder(const app::TZahlomatF& window, const QWidget& tile)
+QRegion visiblePhotoUnder(app::TZahlomatF& window, const QWidget& tile)
 {
-    const QRect photo = QRect(window.jpg->mapTo(&window, QPoint()), window.jpg->picture().size());
+    const WindowProbe probe(window);
+    const QRect photo = QRect(probe.jpg()->mapTo(&window, QPoint()), probe.jpg()->picture().size());
     const QRect onWindow = QRect(tile.mapTo(&window, QPoint()), tile.size()).intersected(photo);
-    return QRegion(onWindow) - QRegion(window.ArbeitsP->geometry());
+    return QRegion(onWindow) - QRegion(probe.ArbeitsP()->geometry());
 }
 
-bool shows(const app::TZahlomatF& window, const QRegion& region)
+bool shows(app::TZahlomatF& window, const QRegion& region)
 {
-    const QPoint photoOrigin = window.jpg->mapTo(&window, QPoint());
+    const WindowProbe probe(window);
+    const QPoint photoOrigin = probe.jpg()->mapTo(&window, QPoint());
     for (const QRect& r : region) {
         const QImage shown = QGuiApplication::primaryScreen()
                                  ->grabWindow(window.winId(), r.x(), r.y(), r.width(), r.height())
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
-        if (shown != window.jpg->picture().copy(r.translated(-photoOrigin)).convertToFormat(QImage::Format_RGB32))
+        if (shown != probe.jpg()->picture().copy(r.translated(-photoOrigin)).convertToFormat(QImage::Format_RGB32))
             return false;
     }
     return true;
@@ -51,24 +54,25 @@ double firstUncover(const QString& folder)
     SilentSound silent;
     std::atomic<int> decoded{0};
     app::TZahlomatF window(app::Services{&silent, nullptr, {{}, [&decoded] { ++decoded; }}, nullptr});
+    const WindowProbe probe(window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return decoded > 0; }, 20000))
         return -1;
     QTest::qWait(300); // the decoded picture reaches the window, the paints settle
-    window.newB->click();
+    probe.newB()->click();
     QTest::qWait(100);
-    const board::ShownTiles before = window.shownTiles;
-    window.LoesungE->setText(QString::number(window.game.Ergebnis));
+    const board::ShownTiles before = probe.game().tiles;
+    probe.LoesungE()->setText(QString::number(probe.game().stand.Ergebnis));
 
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClick(window.LoesungE, Qt::Key_Return);
+    QTest::keyClick(probe.LoesungE(), Qt::Key_Return);
     int uncovered = 0;
-    while (uncovered < board::tileCount && !(before[uncovered] && !window.shownTiles[uncovered]))
+    while (uncovered < board::tileCount && !(before[uncovered] && !probe.game().tiles[uncovered]))
         ++uncovered;
-    if (uncovered == board::tileCount || window.jpg->picture().isNull())
+    if (uncovered == board::tileCount || probe.jpg()->picture().isNull())
         return -1;
-    const QRegion expected = visiblePhotoUnder(window, *window.Kacheln[uncovered]);
+    const QRegion expected = visiblePhotoUnder(window, *probe.Kacheln(uncovered));
     while (!shows(window, expected)) {
         if (clock.elapsed() > 5000)
             return -1;

@@ -1,38 +1,78 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "game/Exercise.h"
 
+#include "game/Board.h"
+
 namespace game {
 
-exercise::Task newTask(exercise::Spielstand& state, const exercise::TickedKinds& ticked, const exercise::Draw& draw)
+namespace {
+
+// The range and the tempo as typed; the kinds as ticked, addition when no other is.
+void takeSettings(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw)
 {
-    state.beforeFirstTask = false;
-    state.starRow = 0;
-    state.ZeitLaeuft = true;
-    state.Rechenart = exercise::drawKind(ticked, draw);
-    state.Stufe = state.Versuche / 3;
-    const std::int32_t n = exercise::span(state.Stufe, state.Obergrenze);
-    const exercise::Task task = exercise::drawNumbers(state.Rechenart, n, draw);
-    state.Zahl1 = task.Zahl1;
-    state.Zahl2 = task.Zahl2;
-    state.Ergebnis = task.Ergebnis;
-    state.SternTakt = exercise::starPace(task, state.Tempo, state.SternTakt);
-    return task;
+    exercise::Spielstand& stand = game.stand;
+    stand.Obergrenze = exercise::rangeBoundFromLine(settings.rangeLine);
+    stand.Tempo = exercise::tempoFromLine(settings.tempoLine);
+    // With no kind but addition ticked, addition is.
+    bool otherTicked = false;
+    for (int kind = 1; kind < exercise::kindCount; ++kind)
+        otherTicked = otherTicked || game.ticked[kind];
+    if (!otherTicked)
+        game.ticked[int(exercise::Kind::Addition)] = true;
+    stand.TypenText = exercise::kindsSummary(game.ticked);
+    decorateAllTiles(game, draw);
 }
 
-Checked check(exercise::Spielstand& state, QString typed)
+} // namespace
+
+NewTask newTask(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw)
 {
-    state.ZeitLaeuft = false;
-    ++state.Versuche;
+    NewTask next;
+    exercise::Spielstand& stand = game.stand;
+    game.helpShown = false;
+    game.ticked = settings.ticked;
+    if (stand.Versuche == 0) {
+        takeSettings(game, settings, draw);
+        next.settingsTaken = true;
+    }
+    stand.beforeFirstTask = false;
+    stand.starRow = 0;
+    stand.ZeitLaeuft = true;
+    stand.Rechenart = exercise::drawKind(game.ticked, draw);
+    stand.Stufe = stand.Versuche / 3;
+    const std::int32_t n = exercise::span(stand.Stufe, stand.Obergrenze);
+    next.task = exercise::drawNumbers(stand.Rechenart, n, draw);
+    stand.Zahl1 = next.task.Zahl1;
+    stand.Zahl2 = next.task.Zahl2;
+    stand.Ergebnis = next.task.Ergebnis;
+    stand.SternTakt = exercise::starPace(next.task, stand.Tempo, stand.SternTakt);
+    game.offers = {.newTask = false, .check = true, .answerOpen = true};
+    if (KachelnZaehlen(game) == 0) {
+        SpielEnde(game);
+        next.ended = true;
+    }
+    return next;
+}
+
+Checked check(Game& game, QString typed)
+{
+    exercise::Spielstand& stand = game.stand;
+    game.helpShown = false;
+    stand.ZeitLaeuft = false;
+    ++stand.Versuche;
     exercise::LeerzeichenEntfernen(typed);
-    state.Richtig = exercise::answerIsRight(typed, state.Ergebnis);
-    const exercise::Outcome outcome = exercise::outcome(exercise::timeIsUp(state), state.Richtig);
+    stand.Richtig = exercise::answerIsRight(typed, stand.Ergebnis);
+    const exercise::Outcome outcome = exercise::outcome(exercise::timeIsUp(stand), stand.Richtig);
+    game.offers.newTask = true;
+    game.offers.check = false;
     if (outcome == exercise::Outcome::Right) {
-        ++state.Erfolge;
+        ++stand.Erfolge;
+        game.offers.answerOpen = false;
     } else {
         // The row emptied; before the first task that ends its placeholder.
-        state.beforeFirstTask = false;
-        state.starRow = 0;
-        state.ZeitLaeuft = true;
+        stand.beforeFirstTask = false;
+        stand.starRow = 0;
+        stand.ZeitLaeuft = true;
     }
     return {outcome};
 }

@@ -1,30 +1,49 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The exercise's transitions on the game state: a new task and the check
-// of its answer (typed, or the time being up). Each changes the state and
-// says what changed; the window then shows it.
+// The exercise's transitions: a new task, with the settings taken at the
+// first, and the check of its answer (typed, or the time being up). Each
+// changes the game and says what changed; the window then shows it.
 //
-//   const exercise::Task task = game::newTask(state, ticked, draw);
-//   const game::Checked checked = game::check(state, LoesungE->text());
+//   const game::NewTask next = game::newTask(game, settingsAsTyped, draw);
+//   const game::Checked checked = game::check(game, LoesungE->text());
 #include <QString>
 
 #include "exercise/Answer.h"
-#include "exercise/Spielstand.h"
 #include "exercise/Task.h"
+#include "game/Game.h"
 
 namespace game {
 
-// The next task of a ticked kind at the level the checks so far have
-// reached, with its pace of stars; the star row empty and the time running.
-exercise::Task newTask(exercise::Spielstand& state, const exercise::TickedKinds& ticked, const exercise::Draw& draw);
+// The settings as the user left them: the memos' first lines as shown, and the ticked boxes.
+struct SettingsAsTyped {
+    QString rangeLine;
+    QString tempoLine;
+    exercise::TickedKinds ticked{};
+};
+
+struct NewTask {
+    // At the first task (and when the checks wrap to 0): range, tempo, the
+    // kinds, addition when no other is ticked, and a decoration for every
+    // tile, drawn in tile order.
+    bool settingsTaken = false;
+    exercise::Task task;
+    bool ended = false; // no tile was left to uncover: the game ends here
+};
+
+// The help hidden; the settings taken when no check is counted; the next
+// task of a kind ticked (the boxes can change only until the settings are
+// taken) at the level the checks so far have reached, with its pace of
+// stars; the star row empty, the time running, the answer open.
+NewTask newTask(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw);
 
 struct Checked {
     exercise::Outcome outcome;
 };
 
-// A check: counted, judged by the trimmed answer, a right one counted too.
-// After a wrong answer or a time-out the star row is empty again and the
-// time runs on for the same task; after a right one it stops.
-Checked check(exercise::Spielstand& state, QString typed);
+// A check: the help hidden, counted, judged by the trimmed answer, a right
+// one counted too. After a wrong answer or a time-out the star row is empty
+// again and the time runs on for the same task; after a right one it stops
+// and the answer closes. "neue Aufgabe" is offered either way.
+Checked check(Game& game, QString typed);
 
 } // namespace game

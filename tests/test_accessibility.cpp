@@ -135,21 +135,21 @@ private slots:
     {
         GameWindow f(27182); // the first task from this seed is 5 - 3
         f.enter();
-        QCOMPARE(lastHeard(f->AufgabeL), QStringLiteral("5 - 3 ="));
+        QCOMPARE(lastHeard(f.AufgabeL()), QStringLiteral("5 - 3 ="));
 
         f.answer(QStringLiteral("2"));
-        QCOMPARE(lastHeard(f->KorrekturL), QStringLiteral("Jawohl, diese Lösung ist richtig!"));
-        QCOMPARE(lastHeard(f->PlusL), QStringLiteral("1"));
-        QCOMPARE(lastHeard(f->AnzahlL), QStringLiteral("1"));
+        QCOMPARE(lastHeard(f.KorrekturL()), QStringLiteral("Jawohl, diese Lösung ist richtig!"));
+        QCOMPARE(lastHeard(f.PlusL()), QStringLiteral("1"));
+        QCOMPARE(lastHeard(f.AnzahlL()), QStringLiteral("1"));
         // The label itself still breaks its lines where the caption says.
-        QCOMPARE(f->KorrekturL->text(), QStringLiteral("\nJawohl, \ndiese Lösung ist richtig!"));
+        QCOMPARE(f.KorrekturL()->text(), QStringLiteral("\nJawohl, \ndiese Lösung ist richtig!"));
 
         f.enter();
         heard.clear();
         f.answer(QStringLiteral("x"));
-        QCOMPARE(lastHeard(f->KorrekturL), QStringLiteral("Nein, das ist leider falsch! Probier´s nochmal!"));
-        QCOMPARE(lastHeard(f->AnzahlL), QStringLiteral("2"));
-        QCOMPARE(lastHeard(f->PlusL), QStringLiteral("<nothing>"));
+        QCOMPARE(lastHeard(f.KorrekturL()), QStringLiteral("Nein, das ist leider falsch! Probier´s nochmal!"));
+        QCOMPARE(lastHeard(f.AnzahlL()), QStringLiteral("2"));
+        QCOMPARE(lastHeard(f.PlusL()), QStringLiteral("<nothing>"));
     }
 
     // A screen reader speaks what changes on the control with the focus.
@@ -157,32 +157,32 @@ private slots:
     {
         TempFolder folder;  // no logos: their messages must not be read out
         GameWindow f(4711); // the first task from this seed is 14 - 3
-        QCOMPARE(f.focused(), f->newB);
-        QCOMPARE(description(f->newB), QStringLiteral("Stellt die nächste Aufgabe"));
+        QCOMPARE(f.focused(), f.newB());
+        QCOMPARE(description(f.newB()), QStringLiteral("Stellt die nächste Aufgabe"));
         f.enter();
         const QString task = QStringLiteral("14 - 3 =");
-        QCOMPARE(f.focused(), f->LoesungE);
-        QCOMPARE(description(f->LoesungE),
+        QCOMPARE(f.focused(), f.LoesungE());
+        QCOMPARE(description(f.LoesungE()),
                  task
                      + QStringLiteral(
                          " Tippe die Lösung ein und klicke danach auf \"Check\" oder drücke die Eingabetaste!"));
         f.answer(QStringLiteral("x"));
-        QCOMPARE(f.focused(), f->LoesungE);
-        QCOMPARE(description(f->LoesungE), task + QStringLiteral(" Nein, das ist leider falsch! Probier´s nochmal!"));
+        QCOMPARE(f.focused(), f.LoesungE());
+        QCOMPARE(description(f.LoesungE()), task + QStringLiteral(" Nein, das ist leider falsch! Probier´s nochmal!"));
         f.answer(QStringLiteral("11"));
-        QCOMPARE(f.focused(), f->newB);
-        QCOMPARE(description(f->newB), QStringLiteral("Jawohl, diese Lösung ist richtig! Stellt die nächste Aufgabe"));
+        QCOMPARE(f.focused(), f.newB());
+        QCOMPARE(description(f.newB()), QStringLiteral("Jawohl, diese Lösung ist richtig! Stellt die nächste Aufgabe"));
     }
 
     void photoTitleIsAnnouncedInTheFinale()
     {
         GameWindow f;
-        f->FotoNr = 1;
-        f->Fotos[1].Titel = QStringLiteral("Am Rhein bei Nacht");
-        f->SpielEnde();
+        f.FotoNr() = 1;
+        f.Fotos(1).Titel = QStringLiteral("Am Rhein bei Nacht");
+        f.SpielEnde();
         f.ticks(900);
-        QCOMPARE(lastHeard(f->jpgTitelP), QStringLiteral("Am Rhein bei Nacht"));
-        QCOMPARE(name(f->jpgTitelP), QStringLiteral("Am Rhein bei Nacht"));
+        QCOMPARE(lastHeard(f.jpgTitelP()), QStringLiteral("Am Rhein bei Nacht"));
+        QCOMPARE(name(f.jpgTitelP()), QStringLiteral("Am Rhein bei Nacht"));
     }
 };
 

@@ -53,14 +53,14 @@ private slots:
         QFETCH(int, taskFont);
         QFETCH(bool, starRow);
         GameWindow f;
-        f->MaxM->setPlainText(max);
-        f->TempoM->setPlainText(tempoLine);
+        f.MaxM()->setPlainText(max);
+        f.TempoM()->setPlainText(tempoLine);
         f.enter();
-        QCOMPARE(f->game.Obergrenze, obergrenze);
-        QCOMPARE(f->game.Tempo, tempo);
-        QCOMPARE(f->AufgabeL->font().pixelSize(), taskFont);
-        QCOMPARE(!f->ZeitL->isHidden(), starRow);
-        QVERIFY(f->VorgabenP->isHidden());
+        QCOMPARE(f.game().stand.Obergrenze, obergrenze);
+        QCOMPARE(f.game().stand.Tempo, tempo);
+        QCOMPARE(f.AufgabeL()->font().pixelSize(), taskFont);
+        QCOMPARE(!f.ZeitL()->isHidden(), starRow);
+        QVERIFY(f.VorgabenP()->isHidden());
     }
 
     void intakeTicksAdditionWhenNoOtherKind_data()
@@ -84,17 +84,17 @@ private slots:
         QFETCH(QList<bool>, after);
         QFETCH(QByteArray, typenText);
         GameWindow f;
-        ui::CheckBox* boxes[] = {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]};
+        ui::CheckBox* boxes[] = {f.RechenartCB(0), f.RechenartCB(1), f.RechenartCB(2), f.RechenartCB(3)};
         for (int i = 0; i < 4; ++i)
             boxes[i]->setChecked(before[i]);
         f.enter(); // the boxes gave the focus back to "neue Aufgabe"
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->isChecked(), after[i]);
-        QCOMPARE(runtime::toWindows1252(f->game.TypenText), typenText);
+        QCOMPARE(runtime::toWindows1252(f.game().stand.TypenText), typenText);
         for (int i = 0; i < 20; ++i) {
-            QVERIFY(after[int(f->game.Rechenart)]);
+            QVERIFY(after[int(f.game().stand.Rechenart)]);
             f.answer(QStringLiteral("0"));
-            QTest::keyClick(f->newB, Qt::Key_Return);
+            QTest::keyClick(f.newB(), Qt::Key_Return);
         }
     }
 
@@ -102,31 +102,31 @@ private slots:
     {
         GameWindow f;
         f.enter();
-        QVERIFY(!f->AufgabeL->caption().isEmpty());
-        QVERIFY(f->AufgabeL->caption().endsWith(QStringLiteral(" = ")));
-        QCOMPARE(f->KorrekturL->caption(), prompt);
-        QCOMPARE(ui::fontColor(f->KorrekturL), clNavy);
-        QVERIFY(!f->KorrekturL->isHidden());
-        QVERIFY(!f->newB->isEnabled());
-        QVERIFY(f->CheckB->isEnabled());
-        QVERIFY(!f->LoesungE->isReadOnly());
-        QCOMPARE(f->ZeitL->caption(), QString());
-        QVERIFY(f->game.ZeitLaeuft);
-        QCOMPARE(f.focused(), f->LoesungE);
-        QVERIFY(f->game.SternTakt >= 6);
+        QVERIFY(!f.AufgabeL()->caption().isEmpty());
+        QVERIFY(f.AufgabeL()->caption().endsWith(QStringLiteral(" = ")));
+        QCOMPARE(f.KorrekturL()->caption(), prompt);
+        QCOMPARE(ui::fontColor(f.KorrekturL()), clNavy);
+        QVERIFY(!f.KorrekturL()->isHidden());
+        QVERIFY(!f.newB()->isEnabled());
+        QVERIFY(f.CheckB()->isEnabled());
+        QVERIFY(!f.LoesungE()->isReadOnly());
+        QCOMPARE(f.ZeitL()->caption(), QString());
+        QVERIFY(f.game().stand.ZeitLaeuft);
+        QCOMPARE(f.focused(), f.LoesungE());
+        QVERIFY(f.game().stand.SternTakt >= 6);
     }
 
     void levelRisesWithEveryThirdCheck()
     {
         GameWindow f;
-        f->RechenartCB[1]->setChecked(false);
-        f->RechenartCB[2]->setChecked(false);
-        f->RechenartCB[3]->setChecked(false);
+        f.RechenartCB(1)->setChecked(false);
+        f.RechenartCB(2)->setChecked(false);
+        f.RechenartCB(3)->setChecked(false);
         for (int attempt = 0; attempt < 30; ++attempt) {
-            QTest::keyClick(f->newB, Qt::Key_Return);
-            QCOMPARE(int(f->game.Stufe), attempt / 3);
+            QTest::keyClick(f.newB(), Qt::Key_Return);
+            QCOMPARE(int(f.game().stand.Stufe), attempt / 3);
             const int n = (attempt / 3 + 11) * 200 / 20;
-            QVERIFY(f->game.Zahl1 <= n / 2 && f->game.Zahl2 <= n / 2);
+            QVERIFY(f.game().stand.Zahl1 <= n / 2 && f.game().stand.Zahl2 <= n / 2);
             f.answer(QStringLiteral("0"));
         }
     }
@@ -165,21 +165,21 @@ private slots:
         GameWindow f;
         f.enter();
         for (int i = 0; i < stars; ++i)
-            f->addStar();
-        f.answer(QString::number(f->game.Ergebnis + (right ? 0 : 1)));
-        QCOMPARE(f->KorrekturL->caption(), text);
-        QCOMPARE(ui::fontColor(f->KorrekturL), ink);
-        QCOMPARE(ui::color(f->TitelP), titleBlock);
+            f.addStar();
+        f.answer(QString::number(f.game().stand.Ergebnis + (right ? 0 : 1)));
+        QCOMPARE(f.KorrekturL()->caption(), text);
+        QCOMPARE(ui::fontColor(f.KorrekturL()), ink);
+        QCOMPARE(ui::color(f.TitelP()), titleBlock);
         QCOMPARE(f.sound.beeps, std::vector<ui::Beep>{ui::Beep(beep)});
-        QCOMPARE(int(f->game.Erfolge), erfolge);
-        QCOMPARE(f->PlusL->caption(), QString::number(erfolge));
-        QCOMPARE(f->AnzahlL->caption(), QStringLiteral("1"));
-        QCOMPARE(f->LoesungE->isReadOnly(), readOnly);
-        QCOMPARE(f->ZeitL->caption(), rowAfter);
-        QCOMPARE(f->game.ZeitLaeuft, !readOnly);
-        QCOMPARE(f.focused(), readOnly ? static_cast<QWidget*>(f->newB) : f->LoesungE);
-        QVERIFY(f->newB->isEnabled());
-        QVERIFY(!f->CheckB->isEnabled());
+        QCOMPARE(int(f.game().stand.Erfolge), erfolge);
+        QCOMPARE(f.PlusL()->caption(), QString::number(erfolge));
+        QCOMPARE(f.AnzahlL()->caption(), QStringLiteral("1"));
+        QCOMPARE(f.LoesungE()->isReadOnly(), readOnly);
+        QCOMPARE(f.ZeitL()->caption(), rowAfter);
+        QCOMPARE(f.game().stand.ZeitLaeuft, !readOnly);
+        QCOMPARE(f.focused(), readOnly ? static_cast<QWidget*>(f.newB()) : f.LoesungE());
+        QVERIFY(f.newB()->isEnabled());
+        QVERIFY(!f.CheckB()->isEnabled());
     }
 
     void tooLongAnswerIsWrongWithoutErrorBox()
@@ -188,12 +188,12 @@ private slots:
         f.enter();
         f.answer(QStringLiteral("99999999999"));
         QVERIFY(f.reporter.messages.isEmpty());
-        QCOMPARE(f->KorrekturL->caption(), wrongText);
+        QCOMPARE(f.KorrekturL()->caption(), wrongText);
         QCOMPARE(f.sound.beeps, std::vector<ui::Beep>{ui::Beep::MB_ICONERROR});
         for (int i = 0; i < 37; ++i)
-            f->addStar();
+            f.addStar();
         f.answer(QStringLiteral("2147483648"));
-        QCOMPARE(f->KorrekturL->caption(), timeOutText);
+        QCOMPARE(f.KorrekturL()->caption(), timeOutText);
         QVERIFY(f.reporter.messages.isEmpty());
     }
 
@@ -212,13 +212,13 @@ private slots:
         QFETCH(bool, mixed);
         GameWindow f;
         f.enter();
-        QString typed = QString::number(f->game.Ergebnis);
+        QString typed = QString::number(f.game().stand.Ergebnis);
         for (qsizetype i = mixed ? 1 : 0; i < typed.size(); ++i)
             typed[i] = QChar(zero + (typed[i].unicode() - u'0'));
         f.answer(typed);
-        QCOMPARE(f->KorrekturL->caption(), rightText);
-        QCOMPARE(f->LoesungE->text(), typed);
-        QCOMPARE(int(f->game.Erfolge), 1);
+        QCOMPARE(f.KorrekturL()->caption(), rightText);
+        QCOMPARE(f.LoesungE()->text(), typed);
+        QCOMPARE(int(f.game().stand.Erfolge), 1);
     }
 
     void wrongAnswerCanBeCorrectedWithEnter()
@@ -226,23 +226,23 @@ private slots:
         GameWindow f;
         f.enter();
         f.answer(QStringLiteral("x"));
-        QVERIFY(!f->CheckB->isEnabled());
-        QCOMPARE(f->LoesungE->text(), QStringLiteral("x"));
-        f.answer(QStringLiteral(" ") + QString::number(f->game.Ergebnis) + QStringLiteral(" "));
-        QCOMPARE(f->KorrekturL->caption(), rightText);
-        QCOMPARE(int(f->game.Versuche), 2);
+        QVERIFY(!f.CheckB()->isEnabled());
+        QCOMPARE(f.LoesungE()->text(), QStringLiteral("x"));
+        f.answer(QStringLiteral(" ") + QString::number(f.game().stand.Ergebnis) + QStringLiteral(" "));
+        QCOMPARE(f.KorrekturL()->caption(), rightText);
+        QCOMPARE(int(f.game().stand.Versuche), 2);
     }
 
     void readOnlyRightAnswerIsJudgedAgain()
     {
         GameWindow f;
         f.enter();
-        f.answer(QString::number(f->game.Ergebnis));
-        QVERIFY(ui::requestFocus(f->LoesungE));
+        f.answer(QString::number(f.game().stand.Ergebnis));
+        QVERIFY(ui::requestFocus(f.LoesungE()));
         f.enter();
-        QCOMPARE(int(f->game.Versuche), 2);
-        QCOMPARE(int(f->game.Erfolge), 2);
-        QCOMPARE(int(f->KachelnZaehlen()), 24);
+        QCOMPARE(int(f.game().stand.Versuche), 2);
+        QCOMPARE(int(f.game().stand.Erfolge), 2);
+        QCOMPARE(int(f.KachelnZaehlen()), 24);
     }
 
     void countersWrapAt256()
@@ -250,54 +250,54 @@ private slots:
         GameWindow f;
         f.enter();
         for (int i = 0; i < 255; ++i)
-            f->CheckBClick(f->CheckB);
-        QCOMPARE(f->AnzahlL->caption(), QStringLiteral("255"));
-        f->game.Erfolge = 255;
-        f.answer(QString::number(f->game.Ergebnis));
-        QCOMPARE(f->AnzahlL->caption(), QStringLiteral("0"));
-        QCOMPARE(f->PlusL->caption(), QStringLiteral("0"));
+            f.CheckBClick(f.CheckB());
+        QCOMPARE(f.AnzahlL()->caption(), QStringLiteral("255"));
+        f.game().stand.Erfolge = 255;
+        f.answer(QString::number(f.game().stand.Ergebnis));
+        QCOMPARE(f.AnzahlL()->caption(), QStringLiteral("0"));
+        QCOMPARE(f.PlusL()->caption(), QStringLiteral("0"));
         // The next task takes the settings again and starts at level 0.
-        f->game.Obergrenze = 0;
-        QTest::keyClick(f->newB, Qt::Key_Return);
-        QCOMPARE(f->game.Obergrenze, 200);
-        QCOMPARE(int(f->game.Stufe), 0);
+        f.game().stand.Obergrenze = 0;
+        QTest::keyClick(f.newB(), Qt::Key_Return);
+        QCOMPARE(f.game().stand.Obergrenze, 200);
+        QCOMPARE(int(f.game().stand.Stufe), 0);
     }
 
     void checkBeforeTheFirstTaskIsATimeOut()
     {
         GameWindow f;
-        QVERIFY(ui::requestFocus(f->LoesungE));
+        QVERIFY(ui::requestFocus(f.LoesungE()));
         f.answer(QStringLiteral("5"));
-        QCOMPARE(f->KorrekturL->caption(), timeOutText);
-        QCOMPARE(int(f->game.Versuche), 1);
-        QTest::keyClick(f->newB, Qt::Key_Return);
-        QVERIFY(!f->VorgabenP->isHidden()); // the intake did not run
-        QCOMPARE(f->game.Obergrenze, 0);
-        QCOMPARE(f->game.Ergebnis, f->game.Rechenart == exercise::Kind::Addition ? 2 : 1);
-        QCOMPARE(f->game.SternTakt, 6);
+        QCOMPARE(f.KorrekturL()->caption(), timeOutText);
+        QCOMPARE(int(f.game().stand.Versuche), 1);
+        QTest::keyClick(f.newB(), Qt::Key_Return);
+        QVERIFY(!f.VorgabenP()->isHidden()); // the intake did not run
+        QCOMPARE(f.game().stand.Obergrenze, 0);
+        QCOMPARE(f.game().stand.Ergebnis, f.game().stand.Rechenart == exercise::Kind::Addition ? 2 : 1);
+        QCOMPARE(f.game().stand.SternTakt, 6);
     }
 
     void enterIsIgnoredWhileTheEndPanelShows()
     {
         GameWindow f;
         f.enter();
-        f->SpielEnde();
-        f.answer(QString::number(f->game.Ergebnis));
-        QCOMPARE(int(f->game.Versuche), 0);
-        QTest::mouseClick(f->CheckB, Qt::LeftButton);
-        QCOMPARE(int(f->game.Versuche), 1);
+        f.SpielEnde();
+        f.answer(QString::number(f.game().stand.Ergebnis));
+        QCOMPARE(int(f.game().stand.Versuche), 0);
+        QTest::mouseClick(f.CheckB(), Qt::LeftButton);
+        QCOMPARE(int(f.game().stand.Versuche), 1);
     }
 
     void helpIsHiddenByTaskAndCheck()
     {
         GameWindow f;
-        QTest::keyClick(f->HilfeBB, Qt::Key_Return);
-        QVERIFY(!f->HilfeP->isHidden());
-        QTest::keyClick(f->newB, Qt::Key_Return);
-        QVERIFY(f->HilfeP->isHidden());
-        f->HilfeBBClick(f->HilfeBB);
+        QTest::keyClick(f.HilfeBB(), Qt::Key_Return);
+        QVERIFY(!f.HilfeP()->isHidden());
+        QTest::keyClick(f.newB(), Qt::Key_Return);
+        QVERIFY(f.HilfeP()->isHidden());
+        f.HilfeBBClick(f.HilfeBB());
         f.answer(QStringLiteral("0"));
-        QVERIFY(f->HilfeP->isHidden());
+        QVERIFY(f.HilfeP()->isHidden());
     }
 };
 

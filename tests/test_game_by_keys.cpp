@@ -54,63 +54,63 @@ private slots:
         const app::Language speaking(language, {});
         speaking.install();
         GameWindow f;
-        QCOMPARE(f->MaxM->toPlainText(), written(200, zero));
+        QCOMPARE(f.MaxM()->toPlainText(), written(200, zero));
 
         // The tempo, typed in the language's digits.
-        f->TempoM->setFocus();
-        f->TempoM->selectAll();
-        typeKeys(f->TempoM, written(5, zero));
-        for (int i = 0; i < 10 && f.focused() != f->newB; ++i) // on along the tab order to "neue Aufgabe"
+        f.TempoM()->setFocus();
+        f.TempoM()->selectAll();
+        typeKeys(f.TempoM(), written(5, zero));
+        for (int i = 0; i < 10 && f.focused() != f.newB(); ++i) // on along the tab order to "neue Aufgabe"
             QTest::keyClick(f.focused(), Qt::Key_Tab);
-        QCOMPARE(f.focused(), f->newB);
+        QCOMPARE(f.focused(), f.newB());
         f.enter();
-        QCOMPARE(f->game.Tempo, 5);
-        QCOMPARE(f.focused(), f->LoesungE);
-        const QString task = f->AufgabeL->caption();
+        QCOMPARE(f.game().stand.Tempo, 5);
+        QCOMPARE(f.focused(), f.LoesungE());
+        const QString task = f.AufgabeL()->caption();
         QVERIFY2(std::any_of(task.cbegin(), task.cend(),
                              [zero](QChar c) { return c.unicode() >= zero && c.unicode() <= zero + 9; }),
                  qPrintable(task));
 
         // Wrong, then right in the language's digits.
-        typeKeys(f->LoesungE, written(f->game.Ergebnis + 1, zero));
-        QTest::keyClick(f->LoesungE, Qt::Key_Return);
-        QCOMPARE(f->AnzahlL->caption(), written(1, zero));
-        QCOMPARE(f->PlusL->caption(), written(0, zero));
-        QCOMPARE(ui::fontColor(f->KorrekturL), QColor(255, 0, 0));
-        f->LoesungE->selectAll();
-        typeKeys(f->LoesungE, written(f->game.Ergebnis, zero));
-        QTest::keyClick(f->LoesungE, Qt::Key_Return);
-        QCOMPARE(f->PlusL->caption(), written(1, zero));
-        QCOMPARE(ui::fontColor(f->KorrekturL), QColor(0, 128, 0));
+        typeKeys(f.LoesungE(), written(f.game().stand.Ergebnis + 1, zero));
+        QTest::keyClick(f.LoesungE(), Qt::Key_Return);
+        QCOMPARE(f.AnzahlL()->caption(), written(1, zero));
+        QCOMPARE(f.PlusL()->caption(), written(0, zero));
+        QCOMPARE(ui::fontColor(f.KorrekturL()), QColor(255, 0, 0));
+        f.LoesungE()->selectAll();
+        typeKeys(f.LoesungE(), written(f.game().stand.Ergebnis, zero));
+        QTest::keyClick(f.LoesungE(), Qt::Key_Return);
+        QCOMPARE(f.PlusL()->caption(), written(1, zero));
+        QCOMPARE(ui::fontColor(f.KorrekturL()), QColor(0, 128, 0));
 
         // A time-out: the star row fills while nothing is typed.
         f.enter();
-        for (int i = 0; i < 5000 && f->AnzahlL->caption() != written(3, zero); ++i)
+        for (int i = 0; i < 5000 && f.AnzahlL()->caption() != written(3, zero); ++i)
             f.ticks(1);
-        QCOMPARE(ui::fontColor(f->KorrekturL), QColor(128, 0, 0));
-        QCOMPARE(f->AnzahlL->caption(), written(3, zero));
+        QCOMPARE(ui::fontColor(f.KorrekturL()), QColor(128, 0, 0));
+        QCOMPARE(f.AnzahlL()->caption(), written(3, zero));
 
         // Right answers, alternately in the language's digits and in 0-9,
         // until the end panel shows.
         int answers = 0;
-        while (f->SchlussP->isHidden() && answers < 400) {
-            f->LoesungE->selectAll();
-            typeKeys(f->LoesungE, written(f->game.Ergebnis, answers % 2 ? u'0' : zero));
-            QTest::keyClick(f->LoesungE, Qt::Key_Return);
+        while (f.SchlussP()->isHidden() && answers < 400) {
+            f.LoesungE()->selectAll();
+            typeKeys(f.LoesungE(), written(f.game().stand.Ergebnis, answers % 2 ? u'0' : zero));
+            QTest::keyClick(f.LoesungE(), Qt::Key_Return);
             ++answers;
-            QVERIFY(f.focused() == f->newB || !f->SchlussP->isHidden());
-            QCOMPARE(ui::fontColor(f->KorrekturL), QColor(0, 128, 0));
-            if (f->SchlussP->isHidden())
+            QVERIFY(f.focused() == f.newB() || !f.SchlussP()->isHidden());
+            QCOMPARE(ui::fontColor(f.KorrekturL()), QColor(0, 128, 0));
+            if (f.SchlussP()->isHidden())
                 f.enter();
         }
-        QVERIFY(!f->SchlussP->isHidden());
-        QCOMPARE(f->PlusL->caption(), written(int(f->game.Erfolge), zero));
-        QCOMPARE(int(f->game.Erfolge), 27); // with seed 1, in every language alike
+        QVERIFY(!f.SchlussP()->isHidden());
+        QCOMPARE(f.PlusL()->caption(), written(int(f.game().stand.Erfolge), zero));
+        QCOMPARE(int(f.game().stand.Erfolge), 27); // with seed 1, in every language alike
 
         // The finale, then its button ends the program.
         f.ticks(2130);
-        QCOMPARE(f.focused(), f->Ende2B);
-        QVERIFY(!f->Ende2B->text().isEmpty());
+        QCOMPARE(f.focused(), f.Ende2B());
+        QVERIFY(!f.Ende2B()->text().isEmpty());
         f.enter();
         QVERIFY(!f->isVisible());
     }

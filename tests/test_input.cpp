@@ -178,8 +178,8 @@ private slots:
         QFETCH(int, length);
         GameWindow f;
         QWidget* control = f.control(field);
-        if (control == f->HilfeM)
-            f->HilfeBBClick(f->HilfeBB);  // the help shown
+        if (control == f.HilfeM())
+            f.HilfeBBClick(f.HilfeBB());  // the help shown
         clearField(control);
         QVERIFY(ui::requestFocus(control));
         QElapsedTimer took;
@@ -201,7 +201,7 @@ private slots:
     void memoTakesNoMoreThanItsLengthByAnyPath()
     {
         GameWindow f;
-        ui::Memo* memo = f->MaxM;
+        ui::Memo* memo = f.MaxM();
         memo->setPlainText(QString(ui::Memo::defaultMaxLength - 2, u'1'));
         memo->moveCursor(QTextCursor::End);
         QVERIFY(ui::requestFocus(memo));
@@ -218,17 +218,17 @@ private slots:
     {
         GameWindow f;
         QGuiApplication::clipboard()->setText(QStringLiteral("50\n9999"));
-        f->MaxM->clear();
-        QVERIFY(ui::requestFocus(f->MaxM));
-        QTest::keyClick(f->MaxM, Qt::Key_V, Qt::ControlModifier);
+        f.MaxM()->clear();
+        QVERIFY(ui::requestFocus(f.MaxM()));
+        QTest::keyClick(f.MaxM(), Qt::Key_V, Qt::ControlModifier);
         QGuiApplication::clipboard()->setText(QStringLiteral("\t7"));
-        f->TempoM->clear();
-        QVERIFY(ui::requestFocus(f->TempoM));
-        QTest::keyClick(f->TempoM, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(ui::requestFocus(f->newB));
+        f.TempoM()->clear();
+        QVERIFY(ui::requestFocus(f.TempoM()));
+        QTest::keyClick(f.TempoM(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(ui::requestFocus(f.newB()));
         f.enter();
-        QCOMPARE(f->game.Obergrenze, 50);  // the first line only
-        QCOMPARE(f->game.Tempo, 0);        // a tab is no number
+        QCOMPARE(f.game().stand.Obergrenze, 50);  // the first line only
+        QCOMPARE(f.game().stand.Tempo, 0);        // a tab is no number
     }
 
     void droppingOnTheWindowDoesNothing()
@@ -239,7 +239,7 @@ private slots:
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, {});
         QApplication::sendEvent(f.window.get(), &enter);
         QVERIFY(!enter.isAccepted());
-        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("200"));
+        QCOMPARE(f.MaxM()->toPlainText(), QStringLiteral("200"));
     }
 };
 

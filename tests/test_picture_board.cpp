@@ -40,8 +40,8 @@ private slots:
         folder.photo("bild.jpg");
         folder.file("bild.txt", contents);
         GameWindow f;
-        QCOMPARE(f->FotoAnzahl, 1);
-        QCOMPARE(f->Fotos[1].Titel, title);
+        QCOMPARE(f.FotoAnzahl(), 1);
+        QCOMPARE(f.Fotos(1).Titel, title);
     }
 
     // Each demo title fits the finale's title panel whole, and keeps letters
@@ -52,11 +52,11 @@ private slots:
         QVERIFY(QDir::setCurrent(QStringLiteral(ZAHLOMAT_DEMO_DIR)));
         GameWindow f;
         QDir::setCurrent(before);
-        QCOMPARE(f->FotoAnzahl, 6);
-        const QFontMetrics metrics(f->jpgTitelP->font());
-        for (int i = 1; i <= f->FotoAnzahl; ++i) {
-            const QString& title = f->Fotos[i].Titel;
-            QVERIFY2(metrics.horizontalAdvance(title) <= f->jpgTitelP->contentsRect().width(), qPrintable(title));
+        QCOMPARE(f.FotoAnzahl(), 6);
+        const QFontMetrics metrics(f.jpgTitelP()->font());
+        for (int i = 1; i <= f.FotoAnzahl(); ++i) {
+            const QString& title = f.Fotos(i).Titel;
+            QVERIFY2(metrics.horizontalAdvance(title) <= f.jpgTitelP()->contentsRect().width(), qPrintable(title));
             QVERIFY2(std::any_of(title.begin(), title.end(), [](QChar c) { return c.unicode() > 127; }),
                      qPrintable(title));
         }
@@ -78,10 +78,10 @@ private slots:
             QVERIFY(makeFifo("pipe.txt"));
         }
         GameWindow f;
-        QCOMPARE(f->FotoAnzahl, fifosExist ? 5 : 4);
+        QCOMPARE(f.FotoAnzahl(), fifosExist ? 5 : 4);
         QMap<QByteArray, QString> titles;
-        for (int i = 1; i <= f->FotoAnzahl; ++i)
-            titles[f->Fotos[i].Name] = f->Fotos[i].Titel;
+        for (int i = 1; i <= f.FotoAnzahl(); ++i)
+            titles[f.Fotos(i).Name] = f.Fotos(i).Titel;
         QList<QByteArray> names{"See.Jpg", "WALD.JPG", "ferien.jpg", "ohne.jpg"};
         if (fifosExist)
             names.append("pipe.jpg");
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(titles["See.Jpg"], QStringLiteral("See"));
         QCOMPARE(titles["ohne.jpg"], QString());
         QCOMPARE(titles["pipe.jpg"], QString()); // a pipe as title file gives the empty title
-        QVERIFY(f->FotoNr >= 1 && f->FotoNr <= f->FotoAnzahl);
+        QVERIFY(f.FotoNr() >= 1 && f.FotoNr() <= f.FotoAnzahl());
     }
 
     // Names are UTF-8 on every system (Windows' UTF-16 names converted);
@@ -103,12 +103,12 @@ private slots:
         folder.file(QStringLiteral(u"Łódź.txt").toUtf8(), "Altstadt im M\xe4rz\r\n");
         folder.logos();
         GameWindow f;
-        QCOMPARE(f->FotoAnzahl, 1);
-        QCOMPARE(f->Fotos[1].Name, name);
-        QCOMPARE(f->Fotos[1].Titel, QStringLiteral(u"Altstadt im März"));
+        QCOMPARE(f.FotoAnzahl(), 1);
+        QCOMPARE(f.Fotos(1).Name, name);
+        QCOMPARE(f.Fotos(1).Titel, QStringLiteral(u"Altstadt im März"));
         f.waitForPhoto();
         QVERIFY(f.reporter.messages.isEmpty());
-        QVERIFY(f->KorrekturL->caption().isEmpty());  // no "nicht gefunden!"
+        QVERIFY(f.KorrekturL()->caption().isEmpty());  // no "nicht gefunden!"
     }
 
     void scanTakesAtMostFifty()
@@ -117,10 +117,10 @@ private slots:
         for (int i = 0; i < 60; ++i)
             folder.file(QByteArray("f") + QByteArray::number(i) + ".jpg", "x");
         GameWindow f;
-        QCOMPARE(f->FotoAnzahl, 50);
+        QCOMPARE(f.FotoAnzahl(), 50);
         QSet<QByteArray> names;
         for (int i = 1; i <= 50; ++i)
-            names.insert(f->Fotos[i].Name);
+            names.insert(f.Fotos(i).Name);
         QCOMPARE(names.size(), 50);
     }
 
@@ -128,12 +128,12 @@ private slots:
     {
         TempFolder folder;
         GameWindow f;
-        QCOMPARE(f->FotoAnzahl, 0);
-        QCOMPARE(f->FotoNr, 0);
-        QVERIFY(f->jpg->picture().isNull());
-        QVERIFY(f->Bild1.isNull() && f->Bild2.isNull());
-        QCOMPARE(int(f->KachelnZaehlen()), 26);
-        QCOMPARE(f->KorrekturL->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
+        QCOMPARE(f.FotoAnzahl(), 0);
+        QCOMPARE(f.FotoNr(), 0);
+        QVERIFY(f.jpg()->picture().isNull());
+        QVERIFY(f.Bild1().isNull() && f.Bild2().isNull());
+        QCOMPARE(int(f.KachelnZaehlen()), 26);
+        QCOMPARE(f.KorrekturL()->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
     }
 
     void chosenPhotoIsShownAndLogosLoaded()
@@ -143,10 +143,10 @@ private slots:
         folder.logos();
         GameWindow f;
         f.waitForPhoto();
-        QCOMPARE(f->FotoNr, 1);
-        QCOMPARE(f->jpg->picture().size(), QSize(960, 660));
-        QCOMPARE(f->Bild1.size(), QSize(120, 40));
-        QCOMPARE(f->Bild2.size(), QSize(120, 40));
+        QCOMPARE(f.FotoNr(), 1);
+        QCOMPARE(f.jpg()->picture().size(), QSize(960, 660));
+        QCOMPARE(f.Bild1().size(), QSize(120, 40));
+        QCOMPARE(f.Bild2().size(), QSize(120, 40));
     }
 
     // A decode that ends before the window is shown: its picture reaches the
@@ -159,11 +159,12 @@ private slots:
         RecordingReporter reporter;
         std::atomic<int> decoded{0};
         app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        const WindowProbe probe(w);
         QTRY_VERIFY(decoded > 0); // and its call to show the picture has come, with nothing opened yet
-        QVERIFY(w.jpg->picture().isNull());
+        QVERIFY(probe.jpg()->picture().isNull());
         w.show();
-        QTRY_COMPARE(w.jpg->picture().size(), QSize(960, 660));
-        QCOMPARE(w.FotoNr, 1);
+        QTRY_COMPARE(probe.jpg()->picture().size(), QSize(960, 660));
+        QCOMPARE(probe.FotoNr(), 1);
     }
 
     void vanishedPhotoLeavesThePictureEmpty()
@@ -175,17 +176,18 @@ private slots:
         RecordingSound sound;
         RecordingReporter reporter;
         app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        const WindowProbe probe(w);
         // Gone after the decode ahead has read it: what was read is not shown.
         QVERIFY(QTest::qWaitFor([&] { return decoded == 1; }, 10000));
         QVERIFY(QFile::remove(QStringLiteral("weg.jpg")));
         w.show();
         QCoreApplication::processEvents();
-        QCOMPARE(w.FotoNr, 1);
-        QVERIFY(w.jpg->picture().isNull());
-        QCOMPARE(w.Fotos[1].Titel, QStringLiteral("Titel bleibt"));
+        QCOMPARE(probe.FotoNr(), 1);
+        QVERIFY(probe.jpg()->picture().isNull());
+        QCOMPARE(probe.Fotos(1).Titel, QStringLiteral("Titel bleibt"));
         // Told at once, at the activation; the logos' messages follow after the first frame.
-        QCOMPARE(w.KorrekturL->caption(), QStringLiteral("weg.jpg nicht gefunden!"));
-        QTRY_COMPARE(w.KorrekturL->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
+        QCOMPARE(probe.KorrekturL()->caption(), QStringLiteral("weg.jpg nicht gefunden!"));
+        QTRY_COMPARE(probe.KorrekturL()->caption(), QStringLiteral("quox.bmp nicht gefunden!"));
     }
 
     // The photo is decoded ahead while the window is built; whatever the
@@ -216,6 +218,7 @@ private slots:
         RecordingSound sound;
         RecordingReporter reporter;
         app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        const WindowProbe probe(w);
         QVERIFY(QTest::qWaitFor([&] { return decoded == 1; }, 10000)); // the photo foreseen has been read
         if (replaced) {
             for (const char* name : {"a.jpg", "b.jpg"}) {
@@ -225,15 +228,15 @@ private slots:
                 QVERIFY(!error);
             }
         }
-        w.random.setSeed(seed);
+        probe.random().setSeed(seed);
         w.show();
         QCoreApplication::processEvents();
-        QCOMPARE(w.FotoNr, fotoNr);
-        w.KachelWechsel(true); // the first uncovered tile takes the photo
+        QCOMPARE(probe.FotoNr(), fotoNr);
+        probe.KachelWechsel(true); // the first uncovered tile takes the photo
         const QColor shown = replaced         ? QColor(Qt::green)
-            : w.Fotos[fotoNr].Name == "a.jpg" ? QColor(200, 30, 30)
+            : probe.Fotos(fotoNr).Name == "a.jpg" ? QColor(200, 30, 30)
                                               : QColor(30, 30, 200);
-        const QColor pixel = w.jpg->picture().pixelColor(32, 24);
+        const QColor pixel = probe.jpg()->picture().pixelColor(32, 24);
         QVERIFY2(coloursClose(pixel, shown, 7), qPrintable(pixel.name()));
     }
 
@@ -254,18 +257,19 @@ private slots:
                                        QThread::msleep(5);
                                },
                                {}}});
+        const WindowProbe probe(w);
         w.show();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QVERIFY(w.Kacheln[0]);              // activated, the tiles shown
-        QVERIFY(w.jpg->picture().isNull()); // the decode is still held back
+        QVERIFY(probe.Kacheln(0));              // activated, the tiles shown
+        QVERIFY(probe.jpg()->picture().isNull()); // the decode is still held back
         std::thread release([&held] {
             QThread::msleep(300);
             held = false;
         });
-        w.KachelWechsel(true);
+        probe.KachelWechsel(true);
         release.join();
-        QVERIFY(coloursClose(w.jpg->picture().pixelColor(32, 24), QColor(200, 30, 30), 7));
+        QVERIFY(coloursClose(probe.jpg()->picture().pixelColor(32, 24), QColor(200, 30, 30), 7));
     }
 
     // The first uncovered tile shows the photo as it stands upright: a photo
@@ -301,11 +305,11 @@ private slots:
         painter.end();
         QVERIFY(tools::writeJpeg(corners, "ecken.jpg", {false, tools::JpegColours::Rgb, 95, false, orientation}));
         GameWindow f;
-        f->random.setSeed(0); // Random(26) + 1 from seed 0 is 1: tile 0, over the photo's top left
-        f->KachelWechsel(true);
-        QVERIFY(f->Kacheln[0]->isHidden());
-        QCOMPARE(f->jpg->picture().size(), size);
-        const QColor shown = f->jpg->picture().pixelColor(4, 4);
+        f.random().setSeed(0); // Random(26) + 1 from seed 0 is 1: tile 0, over the photo's top left
+        f.KachelWechsel(true);
+        QVERIFY(f.Kacheln(0)->isHidden());
+        QCOMPARE(f.jpg()->picture().size(), size);
+        const QColor shown = f.jpg()->picture().pixelColor(4, 4);
         QVERIFY2(coloursClose(shown, topLeft, 12), qPrintable(shown.name()));
     }
 
@@ -315,17 +319,17 @@ private slots:
         const int lefts[] = {1, 243, 485, 727};
         const int tops[] = {1, 75, 149, 223, 297, 371, 445, 519, 593};
         const QList<int> middle = {9, 10, 13, 14, 17, 18, 21, 22, 25, 26};
-        QCOMPARE(int(f->KachelnZaehlen()), 26);
+        QCOMPARE(int(f.KachelnZaehlen()), 26);
         for (int i = 0; i < 36; ++i) {
-            ui::Panel* tile = f->Kacheln[i];
-            QCOMPARE(tile->parentWidget(), f->GrafikP);
+            ui::Panel* tile = f.Kacheln(i);
+            QCOMPARE(tile->parentWidget(), f.GrafikP());
             QCOMPARE(tile->geometry(), QRect(lefts[i % 4], tops[i / 4], 242, 74));
             QCOMPARE(tile->isHidden(), middle.contains(i));
             QCOMPARE(ui::color(tile), clBlue);
             QCOMPARE(ui::fontColor(tile), clNavy);
             QCOMPARE(tile->font().pixelSize(), 13);
-            QCOMPARE(f->KachelBilder[i]->parentWidget(), tile);
-            QCOMPARE(f->KachelBilder[i]->geometry(), QRect(1, 1, 240, 72));
+            QCOMPARE(f.KachelBilder(i)->parentWidget(), tile);
+            QCOMPARE(f.KachelBilder(i)->geometry(), QRect(1, 1, 240, 72));
             QCOMPARE(tile->caption(), QString());
         }
     }
@@ -345,8 +349,8 @@ private slots:
         QFETCH(std::uint32_t, seed);
         QFETCH(int, tile);
         GameWindow f;
-        f->random.setSeed(seed);
-        QCOMPARE(f->ZufallsKachel(), tile);
+        f.random().setSeed(seed);
+        QCOMPARE(f.ZufallsKachel(), tile);
     }
 
     void randomTileIsNeverAMiddleOne()
@@ -354,55 +358,55 @@ private slots:
         GameWindow f;
         const QList<int> middle = {9, 10, 13, 14, 17, 18, 21, 22, 25, 26};
         for (int i = 0; i < 500; ++i)
-            QVERIFY(!middle.contains(f->ZufallsKachel()));
+            QVERIFY(!middle.contains(f.ZufallsKachel()));
     }
 
     void wrongAnswersCoverTheLowestUncoveredOuterTile()
     {
         GameWindow f;
-        f->KachelWechsel(false);
-        QCOMPARE(int(f->KachelnZaehlen()), 26); // nothing to cover
-        f->uncoverTile(3);
-        f->uncoverTile(20);
-        f->KachelWechsel(false);
-        QVERIFY(!f->Kacheln[3]->isHidden());
-        QCOMPARE(ui::color(f->Kacheln[3]), clMaroon);
-        QVERIFY(f->Kacheln[20]->isHidden());
-        f->KachelWechsel(false);
-        QVERIFY(!f->Kacheln[20]->isHidden());
-        f->KachelWechsel(false);
-        QCOMPARE(int(f->KachelnZaehlen()), 26);
-        f->uncoverTile(3);
-        QCOMPARE(ui::color(f->Kacheln[3]), clMaroon); // maroon for good
+        f.KachelWechsel(false);
+        QCOMPARE(int(f.KachelnZaehlen()), 26); // nothing to cover
+        f.uncoverTile(3);
+        f.uncoverTile(20);
+        f.KachelWechsel(false);
+        QVERIFY(!f.Kacheln(3)->isHidden());
+        QCOMPARE(ui::color(f.Kacheln(3)), clMaroon);
+        QVERIFY(f.Kacheln(20)->isHidden());
+        f.KachelWechsel(false);
+        QVERIFY(!f.Kacheln(20)->isHidden());
+        f.KachelWechsel(false);
+        QCOMPARE(int(f.KachelnZaehlen()), 26);
+        f.uncoverTile(3);
+        QCOMPARE(ui::color(f.Kacheln(3)), clMaroon); // maroon for good
     }
 
     void rightThenWrongCoversTheSameTileAgain()
     {
         GameWindow f(777);
         f.enter();
-        f->random.setSeed(777); // the right answer uncovers the tenth shown tile: 11
-        f.answer(QString::number(f->game.Ergebnis));
-        QVERIFY(f->Kacheln[11]->isHidden());
-        QCOMPARE(int(f->KachelnZaehlen()), 25);
-        QTest::keyClick(f->newB, Qt::Key_Return);
+        f.random().setSeed(777); // the right answer uncovers the tenth shown tile: 11
+        f.answer(QString::number(f.game().stand.Ergebnis));
+        QVERIFY(f.Kacheln(11)->isHidden());
+        QCOMPARE(int(f.KachelnZaehlen()), 25);
+        QTest::keyClick(f.newB(), Qt::Key_Return);
         f.answer(QStringLiteral("x"));
-        QVERIFY(!f->Kacheln[11]->isHidden());
-        QCOMPARE(ui::color(f->Kacheln[11]), clMaroon);
+        QVERIFY(!f.Kacheln(11)->isHidden());
+        QCOMPARE(ui::color(f.Kacheln(11)), clMaroon);
     }
 
     void lastTileAndNoTile()
     {
         GameWindow f;
         for (int i = 1; i < 36; ++i)
-            f->uncoverTile(i);
-        QCOMPARE(f->ZufallsKachel(), 0);
-        f->KachelWechsel(true);
-        QVERIFY(f->Kacheln[0]->isHidden());
-        QVERIFY(f->SchlussP->isHidden());
-        QCOMPARE(f->ZufallsKachel(), -1);
-        f->KachelWechsel(true);
-        QVERIFY(!f->SchlussP->isHidden());
-        QCOMPARE(int(f->KachelnZaehlen()), 0);
+            f.uncoverTile(i);
+        QCOMPARE(f.ZufallsKachel(), 0);
+        f.KachelWechsel(true);
+        QVERIFY(f.Kacheln(0)->isHidden());
+        QVERIFY(f.SchlussP()->isHidden());
+        QCOMPARE(f.ZufallsKachel(), -1);
+        f.KachelWechsel(true);
+        QVERIFY(!f.SchlussP()->isHidden());
+        QCOMPARE(int(f.KachelnZaehlen()), 0);
     }
 
     // The seeds give Random(10) = r for the decoration of the row's r.
@@ -443,17 +447,17 @@ private slots:
             expected.fill(logo);
         }
         GameWindow f;
-        f->game.Tempo = 7;
-        f->game.Obergrenze = 345;
-        f->game.TypenText = QStringLiteral("Typ(en):  +  : ");
-        f->Kacheln[5]->setCaption(QStringLiteral("vorher")); // wiped by the decoration
-        f->random.setSeed(seed);
-        f->KachelBeschriften(5);
-        const ui::Panel* tile = f->Kacheln[5];
+        f.game().stand.Tempo = 7;
+        f.game().stand.Obergrenze = 345;
+        f.game().stand.TypenText = QStringLiteral("Typ(en):  +  : ");
+        f.Kacheln(5)->setCaption(QStringLiteral("vorher")); // wiped by the decoration
+        f.random().setSeed(seed);
+        f.KachelBeschriften(5);
+        const ui::Panel* tile = f.Kacheln(5);
         QCOMPARE(tile->caption(), caption);
         QCOMPARE(ui::fontColor(tile), ink);
         QCOMPARE(ui::color(tile), clBlue);
-        const QImage& drawn = f->KachelBilder[5]->drawn();
+        const QImage& drawn = f.KachelBilder(5)->drawn();
         QCOMPARE(drawn.isNull(), expected.isNull());
         if (!expected.isNull())
             QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), expected);

@@ -48,7 +48,7 @@ double share(QWidget* control, QColor colour, int tolerance = 0)
 int uncoveredTile(GameWindow& f)
 {
     for (int k = 0; k < 36; ++k)
-        if (f->Kacheln[k]->isHidden() && !board::isMiddleTile(k))
+        if (f.Kacheln(k)->isHidden() && !board::isMiddleTile(k))
             return k;
     return -1;
 }
@@ -59,14 +59,14 @@ enum class Answer { Right, Wrong };
 // Enter in the answer field.
 void round(GameWindow& f, Answer answer)
 {
-    const int attempts = f->game.Versuche;
+    const int attempts = f.game().stand.Versuche;
     key(QStringLiteral("Return"));
-    QTRY_COMPARE(QApplication::focusWidget(), f->LoesungE);
-    const QString typed = answer == Answer::Right ? QString::number(f->game.Ergebnis) : QStringLiteral("0");
+    QTRY_COMPARE(QApplication::focusWidget(), f.LoesungE());
+    const QString typed = answer == Answer::Right ? QString::number(f.game().stand.Ergebnis) : QStringLiteral("0");
     xdotool({QStringLiteral("type"), typed});
-    QTRY_COMPARE(f->LoesungE->text(), typed);
+    QTRY_COMPARE(f.LoesungE()->text(), typed);
     key(QStringLiteral("Return"));
-    QTRY_COMPARE(int(f->game.Versuche), attempts + 1);
+    QTRY_COMPARE(int(f.game().stand.Versuche), attempts + 1);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ private slots:
         TempFolder folder;
         GameWindow f;
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        for (ui::CheckBox* box : {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]}) {
+        for (ui::CheckBox* box : {f.RechenartCB(0), f.RechenartCB(1), f.RechenartCB(2), f.RechenartCB(3)}) {
             QStyleOptionButton option;
             option.initFrom(box);
             option.state |= QStyle::State_On;
@@ -129,58 +129,58 @@ private slots:
         folder.logos();
         GameWindow f(31415);
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        QTRY_COMPARE(QApplication::focusWidget(), f->newB);
-        QTRY_VERIFY(share(f->Kacheln[0], clBlue) > 0.9);
+        QTRY_COMPARE(QApplication::focusWidget(), f.newB());
+        QTRY_VERIFY(share(f.Kacheln(0), clBlue) > 0.9);
 
         round(f, Answer::Right);
-        QCOMPARE(QApplication::focusWidget(), f->newB);
-        QTRY_VERIFY(share(f->KorrekturL, clGreen) > 0.02);
-        QTRY_VERIFY(share(f->TitelP, clGreen) > 0.2);
+        QCOMPARE(QApplication::focusWidget(), f.newB());
+        QTRY_VERIFY(share(f.KorrekturL(), clGreen) > 0.02);
+        QTRY_VERIFY(share(f.TitelP(), clGreen) > 0.2);
         const int tile = uncoveredTile(f);
         QVERIFY(tile >= 0);
-        QWidget* place = f->Kacheln[tile];
+        QWidget* place = f.Kacheln(tile);
         QTRY_VERIFY2(share(place, meadow, 6) > 0.95, "the uncovered tile shows the photo");
 
         round(f, Answer::Wrong);
-        QCOMPARE(QApplication::focusWidget(), f->LoesungE);
-        QTRY_VERIFY(share(f->KorrekturL, clRed) > 0.02);
-        QTRY_VERIFY(share(f->TitelP, clMaroon) > 0.2);
-        QVERIFY(!f->Kacheln[tile]->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f.LoesungE());
+        QTRY_VERIFY(share(f.KorrekturL(), clRed) > 0.02);
+        QTRY_VERIFY(share(f.TitelP(), clMaroon) > 0.2);
+        QVERIFY(!f.Kacheln(tile)->isHidden());
         // Maroon around whatever decoration the tile carries; none of the photo.
         QTRY_VERIFY2(share(place, clMaroon) > 0.5, "the tile is covered again in maroon");
         QTRY_VERIFY(share(place, meadow, 6) < 0.01);
 
         // Correct the answer in place and judge it again.
         key(QStringLiteral("ctrl+a"));
-        xdotool({QStringLiteral("type"), QString::number(f->game.Ergebnis)});
-        QTRY_COMPARE(f->LoesungE->text(), QString::number(f->game.Ergebnis));
+        xdotool({QStringLiteral("type"), QString::number(f.game().stand.Ergebnis)});
+        QTRY_COMPARE(f.LoesungE()->text(), QString::number(f.game().stand.Ergebnis));
         key(QStringLiteral("Return"));
-        QTRY_COMPARE(QApplication::focusWidget(), f->newB);
+        QTRY_COMPARE(QApplication::focusWidget(), f.newB());
 
-        while (f->KachelnZaehlen() > 0) {
+        while (f.KachelnZaehlen() > 0) {
             round(f, Answer::Right);
-            QCOMPARE(QApplication::focusWidget(), f->newB);
+            QCOMPARE(QApplication::focusWidget(), f.newB());
         }
-        QVERIFY(f->SchlussP->isHidden());
+        QVERIFY(f.SchlussP()->isHidden());
 
         // Back into the read-only answer field; Enter judges the right answer again.
         key(QStringLiteral("shift+Tab"));
-        QTRY_COMPARE(QApplication::focusWidget(), f->LoesungE);
+        QTRY_COMPARE(QApplication::focusWidget(), f.LoesungE());
         key(QStringLiteral("Return"));
-        QTRY_VERIFY(!f->SchlussP->isHidden());
-        QCOMPARE(QApplication::focusWidget(), f->newB);
-        QVERIFY(!f->newB->isEnabled());
+        QTRY_VERIFY(!f.SchlussP()->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f.newB());
+        QVERIFY(!f.newB()->isEnabled());
         key(QStringLiteral("Return"));
         QTest::qWait(200);
         QVERIFY(f->isVisible());
 
         f.ticks(900);
-        QCOMPARE(f->jpgTitelP->caption(), QStringLiteral("Sommerwiese am Bach"));
-        QTRY_VERIFY(share(f->jpgTitelP, clSilver) > 0.5);
-        QTRY_VERIFY2(share(f->jpgTitelP, clBlack, 60) > 0.03, "the title is written on the panel");
+        QCOMPARE(f.jpgTitelP()->caption(), QStringLiteral("Sommerwiese am Bach"));
+        QTRY_VERIFY(share(f.jpgTitelP(), clSilver) > 0.5);
+        QTRY_VERIFY2(share(f.jpgTitelP(), clBlack, 60) > 0.03, "the title is written on the panel");
         f.ticks(1230);
-        QTRY_COMPARE(QApplication::focusWidget(), f->Ende2B);
-        QTRY_VERIFY2(share(f->Ende2B, clBlack, 60) > 0.03, "\"Programmende\" is written on the button");
+        QTRY_COMPARE(QApplication::focusWidget(), f.Ende2B());
+        QTRY_VERIFY2(share(f.Ende2B(), clBlack, 60) > 0.03, "\"Programmende\" is written on the button");
         key(QStringLiteral("Return"));
         QTRY_VERIFY(!f->isVisible());
         QCOMPARE(f.sound.beeps.back(), ui::Beep::MB_OK);

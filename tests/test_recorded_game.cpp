@@ -38,14 +38,14 @@ public:
     void step(const QString& event)
     {
         // The placeholder's 40 signs before the first task, else a sign a star.
-        QCOMPARE(int(game_->ZeitL->caption().size()), game_->game.beforeFirstTask ? 40 : game_->game.starRow);
+        QCOMPARE(int(game_.ZeitL()->caption().size()), game_.game().stand.beforeFirstTask ? 40 : game_.game().stand.starRow);
         for (int i = 0; i < board::tileCount; ++i)
-            QVERIFY2(game_->Kacheln[i]->isVisibleTo(game_->GrafikP) == game_->shownTiles[i],
+            QVERIFY2(game_.Kacheln(i)->isVisibleTo(game_.GrafikP()) == game_.game().tiles[i],
                      qPrintable(event + QStringLiteral(": tile ") + QString::number(i)));
-        QCOMPARE(game_->SchlussP->isVisibleTo(game_->ArbeitsP), game_->gameEnd.over);
-        QCOMPARE(game_->HilfeP->isVisibleTo(game_->ArbeitsP), game_->helpShown);
-        QCOMPARE(game_->Ende2B->isVisibleTo(game_->GrafikP), game_->finale.quitShown);
-        QCOMPARE(game_->ArbeitsP->geometry(), game_->finale.workPanel);
+        QCOMPARE(game_.SchlussP()->isVisibleTo(game_.ArbeitsP()), game_.game().end.over);
+        QCOMPARE(game_.HilfeP()->isVisibleTo(game_.ArbeitsP()), game_.game().helpShown);
+        QCOMPARE(game_.Ende2B()->isVisibleTo(game_.GrafikP()), game_.game().finale.quitShown);
+        QCOMPARE(game_.ArbeitsP()->geometry(), game_.game().finale.workPanel);
         QImage grab = game_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QByteArray pixels(reinterpret_cast<const char*>(grab.constBits()), grab.sizeInBytes());
         QStringList beeps;
@@ -160,16 +160,16 @@ private slots:
             startWindow(f);
             Record record(f);
             record.step(QStringLiteral("start"));
-            QVERIFY(record.tabTo(f->LoesungE));
+            QVERIFY(record.tabTo(f.LoesungE()));
             record.type(QStringLiteral("5"));
             record.key(Qt::Key_Return, QStringLiteral("Return")); // before the first task: the time is up
             record.ticks(3);
-            QVERIFY(record.tabTo(f->newB));
+            QVERIFY(record.tabTo(f.newB()));
             record.key(Qt::Key_Return, QStringLiteral("Return")); // a task without the settings
             record.ticks(3);
-            record.type(QString::number(f->game.Ergebnis));
+            record.type(QString::number(f.game().stand.Ergebnis));
             record.key(Qt::Key_Return, QStringLiteral("Return"));
-            QVERIFY(record.tabTo(f->EndeB));
+            QVERIFY(record.tabTo(f.EndeB()));
             record.key(Qt::Key_Return, QStringLiteral("Return"));
             QVERIFY(!f->isVisible());
             all << record.lines;
@@ -179,17 +179,17 @@ private slots:
         startWindow(f);
         Record record(f);
         record.step(QStringLiteral("start"));
-        QVERIFY(record.tabTo(f->TempoM));
+        QVERIFY(record.tabTo(f.TempoM()));
         record.key(Qt::Key_Delete, QStringLiteral("Delete"));
         record.type(QStringLiteral("9"));
-        QVERIFY(record.tabTo(f->newB));
+        QVERIFY(record.tabTo(f.newB()));
         int round = 0;
-        while (f->newB->isEnabled()) {
+        while (f.newB()->isEnabled()) {
             record.key(Qt::Key_Return, QStringLiteral("Return")); // neue Aufgabe
-            if (f->gameEnd.over)
+            if (f.game().end.over)
                 break; // no tile left: the end of the game
             record.ticks(4);
-            const int attempts = f->game.Versuche;
+            const int attempts = f.game().stand.Versuche;
             if (round == 1 || round == 3) {
                 record.type(QStringLiteral("0")); // wrong for every task
                 record.key(Qt::Key_Return, QStringLiteral("Return"));
@@ -197,26 +197,26 @@ private slots:
                 record.key(Qt::Key_Backspace, QStringLiteral("Backspace"));
             }
             if (round == 2) {
-                for (int i = 0; i < 1000 && f->game.Versuche == attempts; ++i)
+                for (int i = 0; i < 1000 && f.game().stand.Versuche == attempts; ++i)
                     record.ticks(1); // the time runs out
-                QVERIFY(f->game.Versuche == attempts + 1);
+                QVERIFY(f.game().stand.Versuche == attempts + 1);
             }
-            record.type(QString::number(f->game.Ergebnis));
+            record.type(QString::number(f.game().stand.Ergebnis));
             record.key(Qt::Key_Return, QStringLiteral("Return"));
             record.ticks(2);
             ++round;
             QVERIFY(round < 60);
         }
-        QVERIFY(f->gameEnd.over);
+        QVERIFY(f.game().end.over);
         record.key(Qt::Key_Return, QStringLiteral("Return")); // nothing while the end panel shows
         record.ticks(300);
         // "Check" is still enabled: a right answer finds no tile and ends the game again.
-        record.type(QString::number(f->game.Ergebnis));
-        QVERIFY(record.tabTo(f->CheckB));
+        record.type(QString::number(f.game().stand.Ergebnis));
+        QVERIFY(record.tabTo(f.CheckB()));
         record.key(Qt::Key_Return, QStringLiteral("Return"));
-        for (int i = 0; i < 2500 && f.focused() != f->Ende2B; ++i)
+        for (int i = 0; i < 2500 && f.focused() != f.Ende2B(); ++i)
             record.ticks(1);
-        QCOMPARE(f.focused(), f->Ende2B);
+        QCOMPARE(f.focused(), f.Ende2B());
         record.key(Qt::Key_Return, QStringLiteral("Return")); // Programmende
         QVERIFY(!f->isVisible());
         all << record.lines;

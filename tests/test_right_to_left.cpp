@@ -16,7 +16,7 @@ namespace {
 // panel itself too).
 bool insideWorkPanel(GameWindow& f, const QWidget* control)
 {
-    return control != f->ArbeitsP && f->ArbeitsP->isAncestorOf(control);
+    return control != f.ArbeitsP() && f.ArbeitsP()->isAncestorOf(control);
 }
 
 // Every control's rectangle in the work panel's coordinates, or in the
@@ -29,7 +29,7 @@ QMap<QString, QRect> rectangles(GameWindow& f)
             || !f->isAncestorOf(control))
             continue; // Qt's own parts of controls, and windows of their own
         const bool inside = insideWorkPanel(f, control);
-        const QWidget* frame = inside ? static_cast<QWidget*>(f->ArbeitsP) : f.window.get();
+        const QWidget* frame = inside ? static_cast<QWidget*>(f.ArbeitsP()) : f.window.get();
         found.insert(control->objectName(),
                      QRect(control->parentWidget()->mapTo(frame, control->pos()), control->size()));
     }
@@ -82,8 +82,8 @@ private slots:
         {
             GameWindow f;
             german = rectangles(f);
-            for (const auto* tile : f->Kacheln)
-                germanTiles << tile->geometry();
+            for (int nr = 0; nr < board::tileCount; ++nr)
+                germanTiles << f.Kacheln(nr)->geometry();
         }
         const app::Language speaking(language, {});
         speaking.install();
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(f->isRightToLeft());
         const QMap<QString, QRect> mirrored = rectangles(f);
         QCOMPARE(mirrored.keys(), german.keys());
-        const int width = f->ArbeitsP->width();
+        const int width = f.ArbeitsP()->width();
         int inside = 0;
         for (const QString& name : german.keys()) {
             const QRect g = german[name];
@@ -104,12 +104,12 @@ private slots:
         QVERIFY(inside > 20);
         // The photo's tiles are a picture: a right answer uncovers the same one.
         QList<QRect> tiles;
-        for (const auto* tile : f->Kacheln)
-            tiles << tile->geometry();
+        for (int nr = 0; nr < board::tileCount; ++nr)
+            tiles << f.Kacheln(nr)->geometry();
         QCOMPARE(tiles, germanTiles);
         // The layout's own numbers: the work panel 552 px wide, "neue Aufgabe"
         // at 24 from its left edge and 113 wide, the right answers' counter at 16.
-        QCOMPARE(f->ArbeitsP->geometry(), QRect(207, 140, 552, 386));
+        QCOMPARE(f.ArbeitsP()->geometry(), QRect(207, 140, 552, 386));
         QCOMPARE(mirrored["newB"], QRect(415, 328, 113, 49));
         QCOMPARE(mirrored["EndeB"], QRect(31, 328, 113, 49));
         QCOMPARE(mirrored["PlusL"], QRect(479, 32, 57, 27));
@@ -127,13 +127,13 @@ private slots:
         GameWindow f;
         // The tab chain, read from the widgets' own links.
         QStringList chain;
-        for (QWidget* w = f->LoesungE; chain.size() < 6; w = w->nextInFocusChain())
+        for (QWidget* w = f.LoesungE(); chain.size() < 6; w = w->nextInFocusChain())
             if (!w->objectName().isEmpty() && w->focusPolicy() != Qt::NoFocus)
                 chain << w->objectName();
         QCOMPARE(chain, (QStringList{"LoesungE", "newB", "CheckB", "EndeB", "RechenartCB1", "RechenartCB2"}));
         // Along the mirrored buttons it runs from the right to the left.
-        QVERIFY(f->newB->x() > f->CheckB->x());
-        QVERIFY(f->CheckB->x() > f->EndeB->x());
+        QVERIFY(f.newB()->x() > f.CheckB()->x());
+        QVERIFY(f.CheckB()->x() > f.EndeB()->x());
     }
 
     void tasksAndCountersInTheSchoolsDigitsAndOrder_data()
@@ -156,19 +156,19 @@ private slots:
         speaking.install();
         GameWindow f;
         f.enter();
-        const QString task = f->AufgabeL->caption();
+        const QString task = f.AufgabeL()->caption();
         QVERIFY2(task.endsWith(QStringLiteral(" = ")), qPrintable(task));
         QVERIFY2(task.at(0).isDigit() && (task.at(0).unicode() < 0x80) == (none == QStringLiteral("0")),
                  qPrintable(task));
         // The first operand's first digit stands right of the "=" where the
         // schools read a task from the right, else left of it.
-        const QString shown = f->AufgabeL->text();
+        const QString shown = f.AufgabeL()->text();
         const qsizetype first = shown.indexOf(task.at(0));
-        const bool right = xOfCharacter(f->AufgabeL, int(first)) > xOfCharacter(f->AufgabeL, int(shown.indexOf(u'=')));
+        const bool right = xOfCharacter(f.AufgabeL(), int(first)) > xOfCharacter(f.AufgabeL(), int(shown.indexOf(u'=')));
         QCOMPARE(right, fromTheRight);
         f.answer(QStringLiteral("x"));
-        QCOMPARE(f->AnzahlL->caption(), one);
-        QCOMPARE(f->PlusL->caption(), none);
+        QCOMPARE(f.AnzahlL()->caption(), one);
+        QCOMPARE(f.PlusL()->caption(), none);
     }
 
     // The star row and what is typed begin at the right edge.
@@ -179,12 +179,12 @@ private slots:
         GameWindow f;
         f.enter();
         f.ticks(200);
-        QVERIFY(!f->ZeitL->caption().isEmpty());
-        const int stars = leftmostInk(f->ZeitL, QColor(255, 0, 0));
-        QVERIFY2(stars > f->ZeitL->width() / 2 && stars < f->ZeitL->width(), qPrintable(QString::number(stars)));
-        QTest::keyClick(f->LoesungE, Qt::Key_7);
-        const int typed = leftmostInk(f->LoesungE, QColor(0, 0, 128));
-        QVERIFY2(typed > f->LoesungE->width() / 2 && typed < f->LoesungE->width(), qPrintable(QString::number(typed)));
+        QVERIFY(!f.ZeitL()->caption().isEmpty());
+        const int stars = leftmostInk(f.ZeitL(), QColor(255, 0, 0));
+        QVERIFY2(stars > f.ZeitL()->width() / 2 && stars < f.ZeitL()->width(), qPrintable(QString::number(stars)));
+        QTest::keyClick(f.LoesungE(), Qt::Key_7);
+        const int typed = leftmostInk(f.LoesungE(), QColor(0, 0, 128));
+        QVERIFY2(typed > f.LoesungE()->width() / 2 && typed < f.LoesungE()->width(), qPrintable(QString::number(typed)));
     }
 };
 

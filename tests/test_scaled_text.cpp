@@ -153,11 +153,11 @@ private slots:
         QFETCH(QPoint, step);
         QFETCH(int, seams);
         GameWindow& f = *window;
-        const QImage shown = onScreen(f->GrafikP);
+        const QImage shown = onScreen(f.GrafikP());
         const QPoint start = from * factor;
         const int length = step.x() ? shown.width() - start.x() : shown.height() - start.y();
         // The bevel's grey and white, one device pixel each at 1.4375.
-        const QPalette palette = f->Kacheln[0]->palette();
+        const QPalette palette = f.Kacheln(0)->palette();
         const QString seam =
             QStringLiteral("%1x1 %2x1").arg(palette.dark().color().name(), palette.light().color().name());
         QCOMPARE(seamsBetweenBlue(runs(shown, start, step, length)), QStringList(seams, seam));

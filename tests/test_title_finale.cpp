@@ -66,13 +66,13 @@ void playToTheFinale(GameWindow& f)
 {
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     int rounds = 0;
-    while (f->SchlussP->isHidden() && rounds++ < 2000) {
+    while (f.SchlussP()->isHidden() && rounds++ < 2000) {
         f.enter(); // "neue Aufgabe"
-        if (!f->SchlussP->isHidden())
+        if (!f.SchlussP()->isHidden())
             break;
-        f.answer(QString::number(f->game.Ergebnis));
+        f.answer(QString::number(f.game().stand.Ergebnis));
     }
-    QVERIFY(!f->SchlussP->isHidden());
+    QVERIFY(!f.SchlussP()->isHidden());
     f.ticks(900);
 }
 
@@ -97,9 +97,9 @@ private slots:
         folder.logos();
         GameWindow f(4242);
         playToTheFinale(f);
-        QCOMPARE(f->jpgTitelP->caption(), QStringLiteral("Köln – Dom"));
-        QVERIFY2(inkPixels(f->jpgTitelP) > 100, "the title is written on the panel");
-        QTRY_VERIFY2(screenShows(f->jpgTitelP), "the screen shows the panel with its title");
+        QCOMPARE(f.jpgTitelP()->caption(), QStringLiteral("Köln – Dom"));
+        QVERIFY2(inkPixels(f.jpgTitelP()) > 100, "the title is written on the panel");
+        QTRY_VERIFY2(screenShows(f.jpgTitelP()), "the screen shows the panel with its title");
     }
 
     // A parent's title, 153 x 33 px in Arial 16 px: smaller letters, then two lines.
@@ -122,10 +122,10 @@ private slots:
         folder.logos();
         GameWindow f(4242);
         playToTheFinale(f);
-        QCOMPARE(f->jpgTitelP->caption(), title);
-        QCOMPARE(inkLines(f->jpgTitelP), lines);
-        QVERIFY2(inkInsideTheEdges(f->jpgTitelP, f->jpgTitelP->contentsRect()), "the title is cut off at its ends");
-        QTRY_VERIFY2(screenShows(f->jpgTitelP), "the screen shows the panel with its title");
+        QCOMPARE(f.jpgTitelP()->caption(), title);
+        QCOMPARE(inkLines(f.jpgTitelP()), lines);
+        QVERIFY2(inkInsideTheEdges(f.jpgTitelP(), f.jpgTitelP()->contentsRect()), "the title is cut off at its ends");
+        QTRY_VERIFY2(screenShows(f.jpgTitelP()), "the screen shows the panel with its title");
     }
 };
 

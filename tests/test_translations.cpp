@@ -166,11 +166,11 @@ private slots:
         QCOMPARE(exercise::taskText(Kind::Addition, {17, 25, 42}), QStringLiteral("17 + 25 = "));
         QCOMPARE(exercise::taskText(Kind::Subtraction, {41, 40, 1}), QStringLiteral("41 - 40 = "));
         GameWindow f;
-        QVERIFY2(f->RechenartCB[2]->text().startsWith(times + u' '), qPrintable(f->RechenartCB[2]->text()));
-        QVERIFY2(f->RechenartCB[3]->text().startsWith(divided + u' '), qPrintable(f->RechenartCB[3]->text()));
-        QVERIFY(f->RechenartCB[0]->text().startsWith(QStringLiteral("+ ")));
-        QVERIFY(f->RechenartCB[1]->text().startsWith(QStringLiteral("- ")));
-        QVERIFY2(f->HilfeM->toPlainText().contains(helpSigns), qPrintable(helpSigns));
+        QVERIFY2(f.RechenartCB(2)->text().startsWith(times + u' '), qPrintable(f.RechenartCB(2)->text()));
+        QVERIFY2(f.RechenartCB(3)->text().startsWith(divided + u' '), qPrintable(f.RechenartCB(3)->text()));
+        QVERIFY(f.RechenartCB(0)->text().startsWith(QStringLiteral("+ ")));
+        QVERIFY(f.RechenartCB(1)->text().startsWith(QStringLiteral("- ")));
+        QVERIFY2(f.HilfeM()->toPlainText().contains(helpSigns), qPrintable(helpSigns));
     }
 
     void helpAndPromptNameTheButtonsByTheirCaptions_data() { addLanguageRows(true); }
@@ -179,12 +179,12 @@ private slots:
         QFETCH(QString, language);
         const Speaking speaking(language);
         GameWindow f;
-        const QString help = f->HilfeM->document()->toRawText(); // with its no-break spaces
-        for (const QPushButton* button : {f->newB, f->CheckB, f->HilfeBB})
+        const QString help = f.HilfeM()->document()->toRawText(); // with its no-break spaces
+        for (const QPushButton* button : {f.newB(), f.CheckB(), f.HilfeBB()})
             QVERIFY2(help.contains(quoted(language, button->text())), qPrintable(button->text()));
         f.enter();
-        QVERIFY2(f->KorrekturL->caption().contains(quoted(language, f->CheckB->text())),
-                 qPrintable(f->KorrekturL->caption()));
+        QVERIFY2(f.KorrekturL()->caption().contains(quoted(language, f.CheckB()->text())),
+                 qPrintable(f.KorrekturL()->caption()));
     }
 
     // At 1.0, and at the scales below it where the layout scales itself on
@@ -214,54 +214,54 @@ private slots:
             if (!problem.isEmpty())
                 problems.append(problem);
         };
-        for (const ui::Label* label : {f->ZahlbereichsL, f->TempoL, f->ErfolgeL, f->VersucheL})
+        for (const ui::Label* label : {f.ZahlbereichsL(), f.TempoL(), f.ErfolgeL(), f.VersucheL()})
             check(labelOverflow(label));
-        for (const QPushButton* button : {f->newB, f->CheckB, f->EndeB, f->HilfeBB, f->Ende2B})
+        for (const QPushButton* button : {f.newB(), f.CheckB(), f.EndeB(), f.HilfeBB(), f.Ende2B()})
             check(buttonOverflow(button));
-        for (const QCheckBox* box : {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]})
+        for (const QCheckBox* box : {f.RechenartCB(0), f.RechenartCB(1), f.RechenartCB(2), f.RechenartCB(3)})
             check(checkBoxOverflow(box));
-        check(overflow(QStringLiteral("RechenartenGB"), f->RechenartenGB->font(), f->RechenartenGB->title(),
-                       f->RechenartenGB->width() - 16, f->RechenartenGB->height()));
-        const QRect end = QFontMetrics(f->SchlussxL->font())
-                              .boundingRect(QRect(QPoint(), f->SchlussxL->size()), Qt::AlignHCenter | Qt::TextWordWrap,
-                                            f->SchlussxL->caption());
-        if (end.width() > f->SchlussxL->width() || end.height() > f->SchlussxL->height())
-            problems.append(QStringLiteral("SchlussxL: ") + f->SchlussxL->caption());
+        check(overflow(QStringLiteral("RechenartenGB"), f.RechenartenGB()->font(), f.RechenartenGB()->title(),
+                       f.RechenartenGB()->width() - 16, f.RechenartenGB()->height()));
+        const QRect end = QFontMetrics(f.SchlussxL()->font())
+                              .boundingRect(QRect(QPoint(), f.SchlussxL()->size()), Qt::AlignHCenter | Qt::TextWordWrap,
+                                            f.SchlussxL()->caption());
+        if (end.width() > f.SchlussxL()->width() || end.height() > f.SchlussxL()->height())
+            problems.append(QStringLiteral("SchlussxL: ") + f.SchlussxL()->caption());
 
         // The feedback label through a task: the prompt, each verdict, a missing logo.
-        const auto feedback = [&] { check(labelOverflow(f->KorrekturL)); };
+        const auto feedback = [&] { check(labelOverflow(f.KorrekturL())); };
         f.enter();
         feedback();
         f.answer(QStringLiteral("x"));
         feedback();
-        f.answer(QString::number(f->game.Ergebnis));
+        f.answer(QString::number(f.game().stand.Ergebnis));
         feedback();
         f.enter();
-        f->game.SternTakt = 6;
+        f.game().stand.SternTakt = 6;
         f.ticks(400);
         QCOMPARE(f.sound.beeps.back(), ui::Beep::MB_ICONERROR);
         feedback();
-        f->KorrekturL->setCaption(QCoreApplication::translate("Window", "%1 nicht gefunden!").arg("quoxx.bmp"));
+        f.KorrekturL()->setCaption(QCoreApplication::translate("Window", "%1 nicht gefunden!").arg("quoxx.bmp"));
         feedback();
 
         // The tiles' longest texts.
-        const QFont tileFont = f->Kacheln[0]->font();
-        const int tileRoom = f->Kacheln[0]->width() - 2;
+        const QFont tileFont = f.Kacheln(0)->font();
+        const int tileRoom = f.Kacheln(0)->width() - 2;
         for (const QString& text : {exercise::kindsSummary({true, true, true, true}),
                                     QCoreApplication::translate("Window", "freeware"),
                                     QCoreApplication::translate("Window", "Tempo: %1").arg(10),
                                     QCoreApplication::translate("Window", "Maximum: %1").arg(9999)})
-            check(overflow(QStringLiteral("tile"), tileFont, text, tileRoom, f->Kacheln[0]->height()));
+            check(overflow(QStringLiteral("tile"), tileFont, text, tileRoom, f.Kacheln(0)->height()));
 
         // Every line of the help within the memo, so that none wraps.
-        f->HilfeBBClick(f->HilfeBB);
-        const int helpRoom = f->HilfeM->viewport()->width() - 2 * int(f->HilfeM->document()->documentMargin());
+        f.HilfeBBClick(f.HilfeBB());
+        const int helpRoom = f.HilfeM()->viewport()->width() - 2 * int(f.HilfeM()->document()->documentMargin());
         if (scale == 1.0)
             QCOMPARE(helpRoom, 457);
-        const QStringList lines = f->HilfeM->toPlainText().split(u'\n');
+        const QStringList lines = f.HilfeM()->toPlainText().split(u'\n');
         QCOMPARE(lines.size(), 88); // 87 lines, each ending in a line break
         for (const QString& line : lines)
-            check(overflow(QStringLiteral("HilfeM"), f->HilfeM->font(), line, helpRoom, 1000, Room::Advance));
+            check(overflow(QStringLiteral("HilfeM"), f.HilfeM()->font(), line, helpRoom, 1000, Room::Advance));
 #ifdef Q_OS_WIN
         // The layout's own German caption needs 214 px of ink in the Windows
         // build's font rendering (209 on Linux); the other languages are shorter.
@@ -279,16 +279,16 @@ private slots:
         QFETCH(QString, language);
         const Speaking speaking(language);
         GameWindow f;
-        const QString text = f->SchlussxL->caption();
-        QCOMPARE(f->SchlussxL->width(), 329);
-        QTextLayout layout(text, f->SchlussxL->font());
+        const QString text = f.SchlussxL()->caption();
+        QCOMPARE(f.SchlussxL()->width(), 329);
+        QTextLayout layout(text, f.SchlussxL()->font());
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         layout.beginLayout();
         QStringList lines;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(f->SchlussxL->width());
+            line.setLineWidth(f.SchlussxL()->width());
             lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
         }
         layout.endLayout();
@@ -311,11 +311,11 @@ private slots:
                 caption.chop(1);
             return caption;
         };
-        QCOMPARE(f->PlusL->accessibleDescription(), f->ErfolgeL->caption());
-        QCOMPARE(f->AnzahlL->accessibleDescription(), f->VersucheL->caption());
-        QCOMPARE(f->MaxM->accessibleName(), captionName(f->ZahlbereichsL->caption()));
-        QCOMPARE(f->TempoM->accessibleName(), captionName(f->TempoL->caption()));
-        QCOMPARE(f->HilfeM->accessibleName(), f->HilfeBB->text());
+        QCOMPARE(f.PlusL()->accessibleDescription(), f.ErfolgeL()->caption());
+        QCOMPARE(f.AnzahlL()->accessibleDescription(), f.VersucheL()->caption());
+        QCOMPARE(f.MaxM()->accessibleName(), captionName(f.ZahlbereichsL()->caption()));
+        QCOMPARE(f.TempoM()->accessibleName(), captionName(f.TempoL()->caption()));
+        QCOMPARE(f.HilfeM()->accessibleName(), f.HilfeBB()->text());
     }
 
     void nothingShownBypassesTheTranslation()
@@ -353,27 +353,27 @@ private slots:
                 look(b, b->text());
             for (const QGroupBox* g : f->findChildren<QGroupBox*>())
                 look(g, g->title());
-            look(f->HilfeM, f->HilfeM->toPlainText().remove(QStringLiteral("----")).trimmed());
-            look(f->LoesungE, f->LoesungE->accessibleDescription());
-            look(f->newB, f->newB->accessibleDescription());
+            look(f.HilfeM(), f.HilfeM()->toPlainText().remove(QStringLiteral("----")).trimmed());
+            look(f.LoesungE(), f.LoesungE()->accessibleDescription());
+            look(f.newB(), f.newB()->accessibleDescription());
         };
         unmarked(QStringLiteral("at start"));
-        f->HilfeBBClick(f->HilfeBB);
+        f.HilfeBBClick(f.HilfeBB());
         unmarked(QStringLiteral("help shown"));
         f.enter(); // the settings taken, a task set, the tiles decorated
         unmarked(QStringLiteral("a task"));
         f.answer(QStringLiteral("x"));
         unmarked(QStringLiteral("a wrong answer"));
-        f.answer(QString::number(f->game.Ergebnis));
+        f.answer(QString::number(f.game().stand.Ergebnis));
         unmarked(QStringLiteral("a right answer"));
         f.enter();
-        f->game.SternTakt = 6;
+        f.game().stand.SternTakt = 6;
         f.ticks(400);
-        QVERIFY(f->KorrekturL->caption().contains(u'⟦'));
+        QVERIFY(f.KorrekturL()->caption().contains(u'⟦'));
         unmarked(QStringLiteral("a time-out"));
-        f->SpielEnde();
+        f.SpielEnde();
         f.ticks(3000);
-        QVERIFY(!f->Ende2B->isHidden());
+        QVERIFY(!f.Ende2B()->isHidden());
         unmarked(QStringLiteral("the finale"));
         QCoreApplication::removeTranslator(&marking);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));

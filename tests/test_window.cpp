@@ -70,6 +70,7 @@ private slots:
         RecordingSound sound;
         RecordingReporter reporter;
         app::TZahlomatF w(app::Services{&sound, &reporter, {}});
+        const WindowProbe probe(w);
         QVERIFY(w.windowIcon().isNull());
         w.show();
         QTRY_VERIFY(!w.windowIcon().isNull());
@@ -236,16 +237,17 @@ private slots:
         RecordingSound sound;
         RecordingReporter reporter;
         app::TZahlomatF w(app::Services{&sound, &reporter, {}});
+        const WindowProbe probe(w);
         w.show();
         QCoreApplication::processEvents();
-        QVERIFY(w.Kacheln[0]);            // activated
+        QVERIFY(probe.Kacheln(0));            // activated
         QVERIFY(w.windowIcon().isNull()); // and what comes after the first frame not yet done
-        QTest::keyClick(w.RechenartCB[0], Qt::Key_Space);
-        QVERIFY(!w.RechenartCB[0]->isChecked());
+        QTest::keyClick(probe.RechenartCB(0), Qt::Key_Space);
+        QVERIFY(!probe.RechenartCB(0)->isChecked());
         compareLook(w.findChild<QWidget*>(name));
-        QTest::keyClick(w.HilfeBB, Qt::Key_Space);
-        QVERIFY(!w.HilfeP->isHidden());
-        QCOMPARE(w.HilfeM->toPlainText().split(u'\n').value(0),
+        QTest::keyClick(probe.HilfeBB(), Qt::Key_Space);
+        QVERIFY(!probe.HilfeP()->isHidden());
+        QCOMPARE(probe.HilfeM()->toPlainText().split(u'\n').value(0),
                  QStringLiteral("Der \"Haldenauer Zahlomat\" ist ein einfaches "));
     }
 
@@ -264,7 +266,7 @@ private slots:
         const QString before = QApplication::style()->name();
         QApplication::setStyle(style);
         GameWindow f;
-        const QImage title = f->RechenartenGB->grab(QRect(0, 0, 140, 24)).toImage();
+        const QImage title = f.RechenartenGB()->grab(QRect(0, 0, 140, 24)).toImage();
         QApplication::setStyle(before);
         int yellow = 0;
         for (int y = 0; y < title.height(); ++y)
@@ -276,63 +278,63 @@ private slots:
     void labelsFollowTheirParentsColour()
     {
         GameWindow f;
-        ui::setColor(f->TitelP, clMaroon);
-        QCOMPARE(ui::color(f->Titel1L), clMaroon);
-        QCOMPARE(ui::color(f->Titel2L), clMaroon);
-        QCOMPARE(ui::color(f->PlusL), clBtnFace());
+        ui::setColor(f.TitelP(), clMaroon);
+        QCOMPARE(ui::color(f.Titel1L()), clMaroon);
+        QCOMPARE(ui::color(f.Titel2L()), clMaroon);
+        QCOMPARE(ui::color(f.PlusL()), clBtnFace());
     }
 
     void captionsAfterActivation()
     {
         GameWindow f;
-        QCOMPARE(f->versionsL->caption(), QStringLiteral("v 1.3"));
-        QCOMPARE(f->RechenartCB[2]->text(), QString::fromUtf8("· (Multiplikation)"));
-        QCOMPARE(f->AufgabeL->caption(), QString());
-        QCOMPARE(f->PlusL->caption(), QStringLiteral("0"));
-        QCOMPARE(f->AnzahlL->caption(), QStringLiteral("0"));
-        QCOMPARE(f->ZeitL->caption(), QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"));
-        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("200"));
-        QCOMPARE(f->TempoM->toPlainText(), QStringLiteral("2"));
-        QCOMPARE(f->HilfeBB->text(), QStringLiteral("Hilfe"));
-        QVERIFY(!f->HilfeBB->icon().isNull());
-        for (auto* box : {f->RechenartCB[0], f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3]})
+        QCOMPARE(f.versionsL()->caption(), QStringLiteral("v 1.3"));
+        QCOMPARE(f.RechenartCB(2)->text(), QString::fromUtf8("· (Multiplikation)"));
+        QCOMPARE(f.AufgabeL()->caption(), QString());
+        QCOMPARE(f.PlusL()->caption(), QStringLiteral("0"));
+        QCOMPARE(f.AnzahlL()->caption(), QStringLiteral("0"));
+        QCOMPARE(f.ZeitL()->caption(), QStringLiteral("oooooooooxoooooooooxoooooooooxooooooooox"));
+        QCOMPARE(f.MaxM()->toPlainText(), QStringLiteral("200"));
+        QCOMPARE(f.TempoM()->toPlainText(), QStringLiteral("2"));
+        QCOMPARE(f.HilfeBB()->text(), QStringLiteral("Hilfe"));
+        QVERIFY(!f.HilfeBB()->icon().isNull());
+        for (auto* box : {f.RechenartCB(0), f.RechenartCB(1), f.RechenartCB(2), f.RechenartCB(3)})
             QVERIFY(box->isChecked());
-        QCOMPARE(f.focused(), f->newB);
+        QCOMPARE(f.focused(), f.newB());
     }
 
     void stackingOrder()
     {
         GameWindow f;
-        const QObjectList& work = f->ArbeitsP->children();
-        const QList<QWidget*> order = {f->AufgabenP, f->SchlussP, f->newB,   f->CheckB, f->EndeB,
-                                       f->VorgabenP, f->HilfeBB,  f->HilfeP, f->TitelP};
+        const QObjectList& work = f.ArbeitsP()->children();
+        const QList<QWidget*> order = {f.AufgabenP(), f.SchlussP(), f.newB(),   f.CheckB(), f.EndeB(),
+                                       f.VorgabenP(), f.HilfeBB(),  f.HilfeP(), f.TitelP()};
         for (int i = 1; i < order.size(); ++i)
             QVERIFY2(work.indexOf(order[i - 1]) < work.indexOf(order[i]),
                      qPrintable(order[i]->metaObject()->className()));
-        for (QWidget* label : {static_cast<QWidget*>(f->versionsL), static_cast<QWidget*>(f->VersucheL)})
-            QVERIFY(work.indexOf(label) < work.indexOf(f->AufgabenP));
-        const QObjectList& picture = f->GrafikP->children();
-        QVERIFY(picture.indexOf(f->jpg) < picture.indexOf(f->Ende2B));
-        QVERIFY(picture.indexOf(f->Ende2B) < picture.indexOf(f->jpgTitelP));
-        QVERIFY(picture.indexOf(f->jpgTitelP) < picture.indexOf(f->Kacheln[0]));
-        QVERIFY(f->children().indexOf(f->GrafikP) < f->children().indexOf(f->ArbeitsP));
+        for (QWidget* label : {static_cast<QWidget*>(f.versionsL()), static_cast<QWidget*>(f.VersucheL())})
+            QVERIFY(work.indexOf(label) < work.indexOf(f.AufgabenP()));
+        const QObjectList& picture = f.GrafikP()->children();
+        QVERIFY(picture.indexOf(f.jpg()) < picture.indexOf(f.Ende2B()));
+        QVERIFY(picture.indexOf(f.Ende2B()) < picture.indexOf(f.jpgTitelP()));
+        QVERIFY(picture.indexOf(f.jpgTitelP()) < picture.indexOf(f.Kacheln(0)));
+        QVERIFY(f->children().indexOf(f.GrafikP()) < f->children().indexOf(f.ArbeitsP()));
     }
 
     void tabChainVisitsTheControlsInOrder()
     {
         GameWindow f;
-        f->LoesungE->setFocus();
+        f.LoesungE()->setFocus();
         QList<QWidget*> visited{f.focused()};
         for (int i = 0; i < 9; ++i) {
             QTest::keyClick(f.focused(), Qt::Key_Tab);
             visited << f.focused();
         }
-        const QList<QWidget*> expected = {f->LoesungE,       f->newB,           f->EndeB,          f->RechenartCB[0],
-                                          f->RechenartCB[1], f->RechenartCB[2], f->RechenartCB[3], f->MaxM,
-                                          f->TempoM,         f->HilfeBB};
+        const QList<QWidget*> expected = {f.LoesungE(),       f.newB(),           f.EndeB(),          f.RechenartCB(0),
+                                          f.RechenartCB(1), f.RechenartCB(2), f.RechenartCB(3), f.MaxM(),
+                                          f.TempoM(),         f.HilfeBB()};
         QCOMPARE(visited, expected);
         QTest::keyClick(f.focused(), Qt::Key_Tab);
-        QCOMPARE(f.focused(), f->LoesungE); // HilfeM and Ende2B are hidden
+        QCOMPARE(f.focused(), f.LoesungE()); // HilfeM and Ende2B are hidden
     }
 
     void buttonsAreClickedOnlyByPlainEnterOrSpace_data()
@@ -398,24 +400,24 @@ private slots:
         QFETCH(int, checks);
         GameWindow f;
         f.enter();
-        f->LoesungE->setText(QStringLiteral("0"));
-        keys.simulate(f->LoesungE);
-        QCOMPARE(int(f->game.Versuche), checks);
+        f.LoesungE()->setText(QStringLiteral("0"));
+        keys.simulate(f.LoesungE());
+        QCOMPARE(int(f.game().stand.Versuche), checks);
     }
 
     void autoRepeatedEnterIsJudgedAgain()
     {
         GameWindow f;
         f.enter();
-        f->LoesungE->setText(QStringLiteral("0"));
+        f.LoesungE()->setText(QStringLiteral("0"));
         for (const bool repeat : {false, true, true}) {
             QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
-            QApplication::sendEvent(f->LoesungE, &held);
+            QApplication::sendEvent(f.LoesungE(), &held);
         }
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(f->LoesungE, &release);
-        QCOMPARE(int(f->game.Versuche), 3);
-        QCOMPARE(f->AnzahlL->caption(), QStringLiteral("3"));
+        QApplication::sendEvent(f.LoesungE(), &release);
+        QCOMPARE(int(f.game().stand.Versuche), 3);
+        QCOMPARE(f.AnzahlL()->caption(), QStringLiteral("3"));
     }
 
     // Bigger than its layout, the window shows navy in the extra area and
@@ -433,10 +435,10 @@ private slots:
         f->resize(size);
         QCoreApplication::processEvents();
         QCOMPARE(f->size(), size);
-        QCOMPARE(f->GrafikP->geometry(), QRect(7, 6, 968, 666));
-        QCOMPARE(f->ArbeitsP->geometry(), QRect(207, 140, 552, 386));
-        QCOMPARE(f->Kacheln[35]->geometry(), QRect(727, 593, 242, 74));
-        QCOMPARE(f->Kacheln[35]->mapTo(f.window.get(), QPoint(0, 0)), QPoint(734, 599));
+        QCOMPARE(f.GrafikP()->geometry(), QRect(7, 6, 968, 666));
+        QCOMPARE(f.ArbeitsP()->geometry(), QRect(207, 140, 552, 386));
+        QCOMPARE(f.Kacheln(35)->geometry(), QRect(727, 593, 242, 74));
+        QCOMPARE(f.Kacheln(35)->mapTo(f.window.get(), QPoint(0, 0)), QPoint(734, 599));
         const QImage shown = f->grab().toImage();
         for (const QPoint extra :
              {QPoint(size.width() - 2, 10), QPoint(size.width() - 2, size.height() - 2), QPoint(980, 300)})
@@ -448,49 +450,49 @@ private slots:
         GameWindow f;
         f->showMaximized();
         QTRY_VERIFY(f->isMaximized());
-        QCOMPARE(f->GrafikP->geometry(), QRect(7, 6, 968, 666));
-        QCOMPARE(f->ArbeitsP->geometry(), QRect(207, 140, 552, 386));
-        QCOMPARE(f->LoesungE->mapTo(f.window.get(), QPoint(0, 0)), QPoint(295, 364));
+        QCOMPARE(f.GrafikP()->geometry(), QRect(7, 6, 968, 666));
+        QCOMPARE(f.ArbeitsP()->geometry(), QRect(207, 140, 552, 386));
+        QCOMPARE(f.LoesungE()->mapTo(f.window.get(), QPoint(0, 0)), QPoint(295, 364));
     }
 
     void focusRequestsForUnreachableControlsAreIgnored()
     {
         GameWindow f;
-        QCOMPARE(f.focused(), f->newB);
-        QVERIFY(!ui::requestFocus(f->CheckB)); // disabled
-        QVERIFY(!ui::requestFocus(f->Ende2B)); // hidden
-        QVERIFY(!ui::requestFocus(f->HilfeM)); // hidden through its panel
-        QCOMPARE(f.focused(), f->newB);
-        QVERIFY(ui::requestFocus(f->LoesungE)); // covered, but its own panel is shown
-        QCOMPARE(f.focused(), f->LoesungE);
+        QCOMPARE(f.focused(), f.newB());
+        QVERIFY(!ui::requestFocus(f.CheckB())); // disabled
+        QVERIFY(!ui::requestFocus(f.Ende2B())); // hidden
+        QVERIFY(!ui::requestFocus(f.HilfeM())); // hidden through its panel
+        QCOMPARE(f.focused(), f.newB());
+        QVERIFY(ui::requestFocus(f.LoesungE())); // covered, but its own panel is shown
+        QCOMPARE(f.focused(), f.LoesungE());
     }
 
     void disabledFocusedButtonKeepsTheFocusAndEnterReachesNoButton()
     {
         GameWindow f;
-        disconnect(f->EndeB, nullptr, f.window.get(), nullptr);
-        QSignalSpy ende(f->EndeB, &QPushButton::clicked);
-        QCOMPARE(f.focused(), f->newB);
-        f->newB->setEnabled(false);
-        QCOMPARE(f.focused(), f->newB);
+        disconnect(f.EndeB(), nullptr, f.window.get(), nullptr);
+        QSignalSpy ende(f.EndeB(), &QPushButton::clicked);
+        QCOMPARE(f.focused(), f.newB());
+        f.newB()->setEnabled(false);
+        QCOMPARE(f.focused(), f.newB());
         f.enter();
         QTest::keyClick(f.focused(), Qt::Key_Space);
         QCOMPARE(ende.count(), 0);
         QTest::keyClick(f.focused(), Qt::Key_Tab); // Tab still moves on
-        QCOMPARE(f.focused(), f->EndeB);
+        QCOMPARE(f.focused(), f.EndeB());
     }
 
     void checkBoxReportsEveryChangeOfItsTick()
     {
         GameWindow f;
-        f->LoesungE->setFocus();
-        f->RechenartCB[1]->setChecked(false); // a change made by the program
-        QCOMPARE(f.focused(), f->newB);
-        f->LoesungE->setFocus();
-        QVERIFY(ui::requestFocus(f->RechenartCB[3]));
-        QTest::keyClick(f->RechenartCB[3], Qt::Key_Space);
-        QVERIFY(!f->RechenartCB[3]->isChecked());
-        QCOMPARE(f.focused(), f->newB);
+        f.LoesungE()->setFocus();
+        f.RechenartCB(1)->setChecked(false); // a change made by the program
+        QCOMPARE(f.focused(), f.newB());
+        f.LoesungE()->setFocus();
+        QVERIFY(ui::requestFocus(f.RechenartCB(3)));
+        QTest::keyClick(f.RechenartCB(3), Qt::Key_Space);
+        QVERIFY(!f.RechenartCB(3)->isChecked());
+        QCOMPARE(f.focused(), f.newB());
     }
 
     // A click anywhere on a kind's row toggles it, not only on its box and caption.
@@ -506,10 +508,10 @@ private slots:
     {
         QFETCH(QPoint, at);
         GameWindow f;
-        QTest::mouseClick(f->RechenartCB[3], Qt::LeftButton, {}, at);
-        QVERIFY(!f->RechenartCB[3]->isChecked());
-        QTest::mouseClick(f->RechenartCB[3], Qt::LeftButton, {}, at);
-        QVERIFY(f->RechenartCB[3]->isChecked());
+        QTest::mouseClick(f.RechenartCB(3), Qt::LeftButton, {}, at);
+        QVERIFY(!f.RechenartCB(3)->isChecked());
+        QTest::mouseClick(f.RechenartCB(3), Qt::LeftButton, {}, at);
+        QVERIFY(f.RechenartCB(3)->isChecked());
     }
 
     void spinnerStepsWithinItsRange_data()
@@ -532,54 +534,54 @@ private slots:
         QFETCH(int, presses);
         QFETCH(QString, after);
         GameWindow f;
-        f->TempoM->setPlainText(text);
-        QVERIFY(ui::requestFocus(f->TempoM));
+        f.TempoM()->setPlainText(text);
+        QVERIFY(ui::requestFocus(f.TempoM()));
         for (int i = 0; i < presses; ++i)
-            QTest::keyClick(f->TempoM, Qt::Key(key));
-        QCOMPARE(f->TempoM->toPlainText(), after);
+            QTest::keyClick(f.TempoM(), Qt::Key(key));
+        QCOMPARE(f.TempoM()->toPlainText(), after);
     }
 
     void spinnerWritesPlainDigits()
     {
         GameWindow f;
-        f->MaxM->setPlainText(QStringLiteral("9998"));
-        f->UpDown1->step(+1);
-        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("9999"));
-        f->UpDown1->step(+1);
-        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("9999"));
+        f.MaxM()->setPlainText(QStringLiteral("9998"));
+        f.UpDown1()->step(+1);
+        QCOMPARE(f.MaxM()->toPlainText(), QStringLiteral("9999"));
+        f.UpDown1()->step(+1);
+        QCOMPARE(f.MaxM()->toPlainText(), QStringLiteral("9999"));
     }
 
     void memoReadsItsFirstLineAsShown()
     {
         GameWindow f;
-        f->MaxM->setPlainText(QStringLiteral("150\n300"));
-        QCOMPARE(f->MaxM->firstShownLine(), QStringLiteral("150"));
-        f->MaxM->setPlainText(QStringLiteral("12 345678")); // too wide: wraps after the blank
-        QCOMPARE(f->MaxM->firstShownLine(), QStringLiteral("12 "));
-        f->MaxM->setPlainText(QString());
-        QCOMPARE(f->MaxM->firstShownLine(), QString());
+        f.MaxM()->setPlainText(QStringLiteral("150\n300"));
+        QCOMPARE(f.MaxM()->firstShownLine(), QStringLiteral("150"));
+        f.MaxM()->setPlainText(QStringLiteral("12 345678")); // too wide: wraps after the blank
+        QCOMPARE(f.MaxM()->firstShownLine(), QStringLiteral("12 "));
+        f.MaxM()->setPlainText(QString());
+        QCOMPARE(f.MaxM()->firstShownLine(), QString());
     }
 
     void memoTabMovesTheFocusOn()
     {
         GameWindow f;
-        QVERIFY(ui::requestFocus(f->MaxM));
-        QTest::keyClick(f->MaxM, Qt::Key_Tab);
-        QCOMPARE(f.focused(), f->TempoM);
-        QCOMPARE(f->MaxM->toPlainText(), QStringLiteral("200"));
+        QVERIFY(ui::requestFocus(f.MaxM()));
+        QTest::keyClick(f.MaxM(), Qt::Key_Tab);
+        QCOMPARE(f.focused(), f.TempoM());
+        QCOMPARE(f.MaxM()->toPlainText(), QStringLiteral("200"));
     }
 
     void activationRunsOnce()
     {
         GameWindow f;
-        QWidget* first = f->Kacheln[0];
+        QWidget* first = f.Kacheln(0);
         f->hide();
         f->show();
         f->activateWindow();
         QCoreApplication::processEvents();
-        QCOMPARE(f->RechenartCB[2]->text(), QString::fromUtf8("· (Multiplikation)"));
-        QCOMPARE(f->Kacheln[0], first);
-        QCOMPARE(f->GrafikP->findChildren<ui::Panel*>(QString(), Qt::FindDirectChildrenOnly).size(), 36 + 1);
+        QCOMPARE(f.RechenartCB(2)->text(), QString::fromUtf8("· (Multiplikation)"));
+        QCOMPARE(f.Kacheln(0), first);
+        QCOMPARE(f.GrafikP()->findChildren<ui::Panel*>(QString(), Qt::FindDirectChildrenOnly).size(), 36 + 1);
     }
 
     // A failure that escapes a handler goes to the window's own error box,
@@ -591,9 +593,10 @@ private slots:
             void MessageBeep(ui::Beep) override { throw std::runtime_error("Lautsprecher klemmt"); }
         } failing;
         app::TZahlomatF w(app::Services{&failing, nullptr, {}});
+        const WindowProbe probe(w);
         w.show();
         QCoreApplication::processEvents();
-        QTest::keyClick(w.newB, Qt::Key_Return);
+        QTest::keyClick(probe.newB(), Qt::Key_Return);
         QString text;
         QString title;
         bool secondBoxOpened = true;
@@ -602,22 +605,22 @@ private slots:
             QVERIFY(open);
             text = open->text();
             title = open->windowTitle();
-            QTest::keyClick(w.LoesungE, Qt::Key_Return); // judged again: the beep fails again
+            QTest::keyClick(probe.LoesungE(), Qt::Key_Return); // judged again: the beep fails again
             secondBoxOpened = QApplication::activeModalWidget() != open;
             open->accept();
         });
-        w.LoesungE->setText(QStringLiteral("x"));
-        QTest::keyClick(w.LoesungE, Qt::Key_Return);
+        probe.LoesungE()->setText(QStringLiteral("x"));
+        QTest::keyClick(probe.LoesungE(), Qt::Key_Return);
         QCOMPARE(text, QStringLiteral("Lautsprecher klemmt."));
         QCOMPARE(title, QStringLiteral("Test_window"));
         QVERIFY(!secondBoxOpened);
-        QCOMPARE(int(w.game.Versuche), 2); // the program went on
+        QCOMPARE(int(probe.game().stand.Versuche), 2); // the program went on
     }
 
     void endeClosesTheWindow()
     {
         GameWindow f;
-        QVERIFY(ui::requestFocus(f->EndeB));
+        QVERIFY(ui::requestFocus(f.EndeB()));
         f.enter();
         QVERIFY(!f->isVisible());
     }

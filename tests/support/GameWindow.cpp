@@ -5,16 +5,17 @@
 
 GameWindow::GameWindow(std::uint32_t seed, ui::Sound* beeps)
     : window(std::make_unique<app::TZahlomatF>(
-          app::Services{beeps ? beeps : &sound, &reporter, {{}, [this] { ++decoded; }}, &clock}))
+          app::Services{beeps ? beeps : &sound, &reporter, {{}, [this] { ++decoded; }}, &clock, &draws}))
 {
+    attach(*window);
     clock.advance(std::chrono::milliseconds(990));
-    window->random.setSeed(seed);
+    draws.random.setSeed(seed);
     window->show();
     window->activateWindow();
     // The activation, the first paint, and the icon and the logos after it.
     if (!QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }, 10000))
         qFatal("the window never got past its first frame");
-    if (!window->Kacheln[0])
+    if (!Kacheln(0))
         qFatal("the window was not activated");
 }
 
@@ -30,14 +31,14 @@ void GameWindow::ticks(int n)
 {
     for (int i = 0; i < n; ++i) {
         clock.advance(std::chrono::milliseconds(10));
-        emit window->Timer1->timeout(); // as the timer's wake-up: the due ticks, then the next one planned
+        emit Timer1()->timeout(); // as the timer's wake-up: the due ticks, then the next one planned
     }
 }
 
 void GameWindow::answer(const QString& text)
 {
-    window->LoesungE->setText(text);
-    QTest::keyClick(window->LoesungE, Qt::Key_Return);
+    LoesungE()->setText(text);
+    QTest::keyClick(LoesungE(), Qt::Key_Return);
 }
 
 void GameWindow::enter()

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
 // A fixture that builds the window offscreen with the recording doubles, a
-// seeded generator and a fake clock, so that a test drives every tick itself.
+// seeded generator and a fake clock, so that a test drives every tick itself;
+// it reaches the window's controls and game through the probe.
 #include <atomic>
 #include <memory>
 
 #include "app/TZahlomatF.h"
+#include "game/Draws.h"
 #include "support/FakeClock.h"
 #include "support/Recorders.h"
+#include "support/WindowProbe.h"
 
-struct GameWindow {
+struct GameWindow : WindowProbe {
     // `beeps`, when given, plays the beeps in place of the recording `sound`.
     explicit GameWindow(std::uint32_t seed = 1, ui::Sound* beeps = nullptr);
     app::TZahlomatF* operator->() { return window.get(); }
@@ -38,6 +41,7 @@ struct GameWindow {
 
     std::atomic<int> decoded{0};
     FakeClock clock;
+    game::RandomDraws draws;
     RecordingSound sound;
     RecordingReporter reporter;
     std::unique_ptr<app::TZahlomatF> window;
