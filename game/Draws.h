@@ -25,7 +25,7 @@ public:
     exercise::Draw draw();
 };
 
-class RandomDraws final : public Draws {
+class RandomDraws : public Draws {
 public:
     int operator()(int range) override { return random(range); }
     std::optional<int> foresee(int range) const override;

@@ -133,7 +133,8 @@ private slots:
 
     void taskVerdictAndCountersAreAnnounced()
     {
-        GameWindow f(27182); // the first task from this seed is 5 - 3
+        GameWindow f;
+        f.draws.firstTask({1, 4, 2}); // subtraction, 1 + 4 and 1 + 2: 5 - 3
         f.enter();
         QCOMPARE(lastHeard(f.AufgabeL()), QStringLiteral("5 - 3 ="));
 
@@ -156,7 +157,8 @@ private slots:
     void focusedControlCarriesTaskAndVerdict()
     {
         TempFolder folder;  // no logos: their messages must not be read out
-        GameWindow f(4711); // the first task from this seed is 14 - 3
+        GameWindow f;
+        f.draws.firstTask({1, 13, 2}); // subtraction, 1 + 13 and 1 + 2: 14 - 3
         QCOMPARE(f.focused(), f.newB());
         QCOMPARE(description(f.newB()), QStringLiteral("Stellt die nächste Aufgabe"));
         f.enter();

@@ -194,21 +194,19 @@ private slots:
     // activation then draws, and whatever happened to the file meanwhile,
     // the picture shown is the drawn photo as the file holds it at activation.
     // The creation foresees the draw with the seed of the clock; the rows draw
-    // both photos (seed 1 draws the first, 16 the second), so that in every
-    // run one row takes the picture decoded ahead and the other loads anew.
+    // both photos at the activation, so that in every run one row takes the
+    // picture decoded ahead and the other loads anew.
     void photoDecodedAheadIsTheOneDrawn_data()
     {
-        QTest::addColumn<std::uint32_t>("seed");
         QTest::addColumn<int>("fotoNr");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("the first") << 1u << 1 << false;
-        QTest::newRow("the second") << 16u << 2 << false;
-        QTest::newRow("the first, replaced after it was read") << 1u << 1 << true;
-        QTest::newRow("the second, replaced after it was read") << 16u << 2 << true;
+        QTest::newRow("the first") << 1 << false;
+        QTest::newRow("the second") << 2 << false;
+        QTest::newRow("the first, replaced after it was read") << 1 << true;
+        QTest::newRow("the second, replaced after it was read") << 2 << true;
     }
     void photoDecodedAheadIsTheOneDrawn()
     {
-        QFETCH(std::uint32_t, seed);
         QFETCH(int, fotoNr);
         QFETCH(bool, replaced);
         TempFolder folder;
@@ -217,7 +215,8 @@ private slots:
         std::atomic<int> decoded{0};
         RecordingSound sound;
         RecordingReporter reporter;
-        app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}});
+        ScriptableDraws draws;
+        app::TZahlomatF w(app::Services{&sound, &reporter, {{}, [&decoded] { ++decoded; }}, nullptr, &draws});
         const WindowProbe probe(w);
         QVERIFY(QTest::qWaitFor([&] { return decoded == 1; }, 10000)); // the photo foreseen has been read
         if (replaced) {
@@ -228,7 +227,7 @@ private slots:
                 QVERIFY(!error);
             }
         }
-        probe.random().setSeed(seed);
+        draws.script = {fotoNr - 1};
         w.show();
         QCoreApplication::processEvents();
         QCOMPARE(probe.FotoNr(), fotoNr);
@@ -305,7 +304,7 @@ private slots:
         painter.end();
         QVERIFY(tools::writeJpeg(corners, "ecken.jpg", {false, tools::JpegColours::Rgb, 95, false, orientation}));
         GameWindow f;
-        f.random().setSeed(0); // Random(26) + 1 from seed 0 is 1: tile 0, over the photo's top left
+        f.draws.script = {0}; // the first shown tile: 0, over the photo's top left
         f.KachelWechsel(true);
         QVERIFY(f.Kacheln(0)->isHidden());
         QCOMPARE(f.jpg()->picture().size(), size);
@@ -336,20 +335,19 @@ private slots:
 
     void randomTileIsTheCthShownOne_data()
     {
-        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<int>("drawn"); // Random(26)
         QTest::addColumn<int>("tile");
-        // Random(26) + 1 from these seeds is 10, 15 and 21: the tenth shown
-        // tile in index order is 11, past the middle tiles 9 and 10.
-        QTest::newRow("10th") << 777u << 11;
-        QTest::newRow("15th") << 2026u << 20;
-        QTest::newRow("21st") << 31415u << 30;
+        // The tenth shown tile in index order is 11, past the middle tiles 9 and 10.
+        QTest::newRow("10th") << 9 << 11;
+        QTest::newRow("15th") << 14 << 20;
+        QTest::newRow("21st") << 20 << 30;
     }
     void randomTileIsTheCthShownOne()
     {
-        QFETCH(std::uint32_t, seed);
+        QFETCH(int, drawn);
         QFETCH(int, tile);
         GameWindow f;
-        f.random().setSeed(seed);
+        f.draws.script = {drawn};
         QCOMPARE(f.ZufallsKachel(), tile);
     }
 
@@ -384,7 +382,7 @@ private slots:
     {
         GameWindow f(777);
         f.enter();
-        f.random().setSeed(777); // the right answer uncovers the tenth shown tile: 11
+        f.draws.script = {9}; // the right answer uncovers the tenth shown tile: 11
         f.answer(QString::number(f.game().stand.Ergebnis));
         QVERIFY(f.Kacheln(11)->isHidden());
         QCOMPARE(int(f.KachelnZaehlen()), 25);
@@ -409,31 +407,31 @@ private slots:
         QCOMPARE(int(f.KachelnZaehlen()), 0);
     }
 
-    // The seeds give Random(10) = r for the decoration of the row's r.
+    // Random(10) = r picks the decoration of the row's r.
     void decorationByRandomNumber_data()
     {
-        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<int>("r");
         QTest::addColumn<bool>("logos");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<QColor>("logo"); // invalid: no logo drawn
         const QColor none;
-        QTest::newRow("0: quox.bmp") << 1947295450u << true << "" << clBlack << logoColour1;
-        QTest::newRow("1: quoxx.bmp") << 3625240159u << true << "" << clBlack << logoColour2;
-        QTest::newRow("0: quox.bmp missing") << 1947295450u << false << "" << clBlack << none;
-        QTest::newRow("1: quoxx.bmp missing") << 3625240159u << false << "" << clBlack << none;
-        QTest::newRow("2: version") << 359126705u << true << "Morvex vi/mmiv v 1.3" << clBlack << none;
-        QTest::newRow("3: freeware") << 2037071414u << true << "freeware" << clBlack << none;
-        QTest::newRow("4: tempo") << 3065925256u << true << "Tempo: 7" << clFuchsia << none;
-        QTest::newRow("5: tempo") << 4094779098u << true << "Tempo: 7" << clFuchsia << none;
-        QTest::newRow("6: maximum") << 1477756511u << true << "Maximum: 345" << clLime << none;
-        QTest::newRow("7: maximum") << 2506610353u << true << "Maximum: 345" << clLime << none;
-        QTest::newRow("8: kinds") << 4184555062u << true << "Typ(en):  +  : " << clYellow << none;
-        QTest::newRow("9: web address") << 918441608u << true << "www.zahlomat.example.org" << clBlack << none;
+        QTest::newRow("0: quox.bmp") << 0 << true << "" << clBlack << logoColour1;
+        QTest::newRow("1: quoxx.bmp") << 1 << true << "" << clBlack << logoColour2;
+        QTest::newRow("0: quox.bmp missing") << 0 << false << "" << clBlack << none;
+        QTest::newRow("1: quoxx.bmp missing") << 1 << false << "" << clBlack << none;
+        QTest::newRow("2: version") << 2 << true << "Morvex vi/mmiv v 1.3" << clBlack << none;
+        QTest::newRow("3: freeware") << 3 << true << "freeware" << clBlack << none;
+        QTest::newRow("4: tempo") << 4 << true << "Tempo: 7" << clFuchsia << none;
+        QTest::newRow("5: tempo") << 5 << true << "Tempo: 7" << clFuchsia << none;
+        QTest::newRow("6: maximum") << 6 << true << "Maximum: 345" << clLime << none;
+        QTest::newRow("7: maximum") << 7 << true << "Maximum: 345" << clLime << none;
+        QTest::newRow("8: kinds") << 8 << true << "Typ(en):  +  : " << clYellow << none;
+        QTest::newRow("9: web address") << 9 << true << "www.zahlomat.example.org" << clBlack << none;
     }
     void decorationByRandomNumber()
     {
-        QFETCH(std::uint32_t, seed);
+        QFETCH(int, r);
         QFETCH(bool, logos);
         QFETCH(QString, caption);
         QFETCH(QColor, ink);
@@ -451,7 +449,7 @@ private slots:
         f.game().stand.Obergrenze = 345;
         f.game().stand.TypenText = QStringLiteral("Typ(en):  +  : ");
         f.Kacheln(5)->setCaption(QStringLiteral("vorher")); // wiped by the decoration
-        f.random().setSeed(seed);
+        f.draws.script = {r};
         f.KachelBeschriften(5);
         const ui::Panel* tile = f.Kacheln(5);
         QCOMPARE(tile->caption(), caption);

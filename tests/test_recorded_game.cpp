@@ -31,6 +31,7 @@ const char* beepName(ui::Beep beep)
 }
 
 // One line per step; steps alike in a row are kept once with their count.
+// Each step also checks that the window shows the game's state.
 class Record {
 public:
     explicit Record(GameWindow& game) : game_(game) {}
@@ -46,6 +47,12 @@ public:
         QCOMPARE(game_.HilfeP()->isVisibleTo(game_.ArbeitsP()), game_.game().helpShown);
         QCOMPARE(game_.Ende2B()->isVisibleTo(game_.GrafikP()), game_.game().finale.quitShown);
         QCOMPARE(game_.ArbeitsP()->geometry(), game_.game().finale.workPanel);
+        // What the controls offer, and the counters.
+        QCOMPARE(game_.newB()->isEnabled(), game_.game().offers.newTask);
+        QCOMPARE(game_.CheckB()->isEnabled(), game_.game().offers.check);
+        QCOMPARE(game_.LoesungE()->isReadOnly(), !game_.game().offers.answerOpen);
+        QCOMPARE(game_.PlusL()->caption(), QString::number(game_.game().stand.Erfolge));
+        QCOMPARE(game_.AnzahlL()->caption(), QString::number(game_.game().stand.Versuche));
         QImage grab = game_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QByteArray pixels(reinterpret_cast<const char*>(grab.constBits()), grab.sizeInBytes());
         QStringList beeps;

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/TZahlomatF.h"
-#include "game/Draws.h"
 #include "support/FakeClock.h"
 #include "support/Recorders.h"
+#include "support/ScriptableDraws.h"
 #include "support/WindowProbe.h"
 
 struct GameWindow : WindowProbe {
@@ -41,7 +41,7 @@ struct GameWindow : WindowProbe {
 
     std::atomic<int> decoded{0};
     FakeClock clock;
-    game::RandomDraws draws;
+    ScriptableDraws draws;
     RecordingSound sound;
     RecordingReporter reporter;
     std::unique_ptr<app::TZahlomatF> window;
