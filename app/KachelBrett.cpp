@@ -91,8 +91,8 @@ void TZahlomatF::KachelBeschriften(std::uint8_t Nr)
     case board::Decoration::Tempo:
         ui::setFontColor(tile, clFuchsia);
         //: A tile, 242 x 74 px, Times New Roman 13 px: %1 is the tempo chosen, 0 to 10.
-        tile->setCaption(
-            QCoreApplication::translate("Window", "Tempo: %1").arg(app::inShownDigits(runtime::IntToStr(game_.stand.Tempo))));
+        tile->setCaption(QCoreApplication::translate("Window", "Tempo: %1")
+                             .arg(app::inShownDigits(runtime::IntToStr(game_.stand.Tempo))));
         break;
     case board::Decoration::Maximum:
         ui::setFontColor(tile, clLime);

@@ -258,9 +258,13 @@ void TZahlomatF::buildLayout()
     }
     const FontSpec memoFont{Face::Arial, 48, clRed};
     MaxM = memo(VorgabenP, "MaxM", {16, 56, 169, 57}, QStringLiteral("200"), Qt::AlignRight, memoFont);
-    UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, 10, 9999, 200, shownDigits()), "UpDown1", {185, 56, 25, 57});
+    const exercise::SettingRange& range = exercise::rangeBounds;
+    UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, range.lowest, range.highest, 200, shownDigits()), "UpDown1",
+                    {185, 56, 25, 57});
     TempoM = memo(VorgabenP, "TempoM", {120, 136, 65, 57}, QStringLiteral("2"), Qt::AlignHCenter, memoFont);
-    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, 0, 10, 2, shownDigits()), "UpDown2", {185, 136, 25, 57});
+    const exercise::SettingRange& tempos = exercise::tempos;
+    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, tempos.lowest, tempos.highest, 2, shownDigits()), "UpDown2",
+                    {185, 136, 25, 57});
 
     HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49},
                      //: Button HilfeBB, 113 x 49 px less its "?" glyph, Times New Roman 16 px: shows and hides the

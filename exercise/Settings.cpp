@@ -11,14 +11,22 @@
 
 namespace exercise {
 
+namespace {
+std::int32_t settingFromLine(const QString& line, const SettingRange& range)
+{
+    return std::clamp(runtime::StrToIntDef(runtime::westernDigits(line), range.notANumber), range.lowest,
+                      range.highest);
+}
+} // namespace
+
 std::int32_t rangeBoundFromLine(const QString& line)
 {
-    return std::clamp(runtime::StrToIntDef(runtime::westernDigits(line), 200), 10, 9999);
+    return settingFromLine(line, rangeBounds);
 }
 
 std::int32_t tempoFromLine(const QString& line)
 {
-    return std::clamp(runtime::StrToIntDef(runtime::westernDigits(line), 0), 0, 10);
+    return settingFromLine(line, tempos);
 }
 
 QString kindsSummary(const TickedKinds& ticked)

@@ -10,6 +10,15 @@
 
 namespace exercise {
 
+// What the memos take, and their arrows step through.
+struct SettingRange {
+    std::int32_t lowest;
+    std::int32_t highest;
+    std::int32_t notANumber; // what a line that is no number gives
+};
+constexpr SettingRange rangeBounds{10, 9999, 200};
+constexpr SettingRange tempos{0, 10, 0};
+
 // Not a number gives 200; then clamped to 10 ... 9999.
 std::int32_t rangeBoundFromLine(const QString& line);
 // Not a number gives 0; then clamped to 0 ... 10.

@@ -19,6 +19,11 @@ Kind drawKind(const TickedKinds& ticked, const Draw& random)
     }
 }
 
+std::uint8_t levelAfter(std::uint8_t versuche)
+{
+    return versuche / 3;
+}
+
 std::int32_t span(std::uint8_t stufe, std::int32_t obergrenze)
 {
     const std::int32_t t = (stufe + 11) * obergrenze;

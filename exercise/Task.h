@@ -24,6 +24,8 @@ struct Task {
 // With none ticked (possible only before the settings are taken) it is addition.
 Kind drawKind(const TickedKinds& ticked, const Draw& random);
 
+// The level a task is set at: one step up for every third check.
+std::uint8_t levelAfter(std::uint8_t versuche);
 // n = (stufe + 11) * obergrenze / 20, rounded once, a tie to the even neighbour.
 std::int32_t span(std::uint8_t stufe, std::int32_t obergrenze);
 // The integer nearest to the square root of n.

@@ -13,9 +13,12 @@ void passTicks(Game& game, std::int64_t n)
 uhr::Due due(const Game& game)
 {
     const exercise::Spielstand& stand = game.stand;
-    return {stand.Ticks,     stand.Tempo,
-            stand.ZeitLaeuft, stand.SternTakt,
-            exercise::timeIsUp(stand), game.end.over && !game.finale.quitShown};
+    return {stand.Ticks,
+            stand.Tempo,
+            stand.ZeitLaeuft,
+            stand.SternTakt,
+            exercise::timeIsUp(stand),
+            game.end.over && !game.finale.quitShown};
 }
 
 Tick tick(Game& game)

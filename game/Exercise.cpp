@@ -39,7 +39,7 @@ NewTask newTask(Game& game, const SettingsAsTyped& settings, const exercise::Dra
     stand.starRow = 0;
     stand.ZeitLaeuft = true;
     stand.Rechenart = exercise::drawKind(game.ticked, draw);
-    stand.Stufe = stand.Versuche / 3;
+    stand.Stufe = exercise::levelAfter(stand.Versuche);
     const std::int32_t n = exercise::span(stand.Stufe, stand.Obergrenze);
     next.task = exercise::drawNumbers(stand.Rechenart, n, draw);
     stand.Zahl1 = next.task.Zahl1;

@@ -135,14 +135,18 @@ private slots:
         QTest::addColumn<int>("bound");
         QTest::addColumn<int>("tempoTaken");
         QTest::addColumn<exercise::TickedKinds>("inForce");
-        QTest::newRow("as typed") << "345" << "7" << exercise::TickedKinds{true, false, true, true} << 345 << 7
+        QTest::newRow("as typed") << "345"
+                                  << "7" << exercise::TickedKinds{true, false, true, true} << 345 << 7
                                   << exercise::TickedKinds{true, false, true, true};
-        QTest::newRow("no number") << "viel" << "schnell" << exercise::TickedKinds{false, true, false, false}
-                                   << 200 << 0 << exercise::TickedKinds{false, true, false, false};
-        QTest::newRow("out of range") << "5" << "11" << exercise::TickedKinds{true, false, false, true} << 10 << 10
+        QTest::newRow("no number") << "viel"
+                                   << "schnell" << exercise::TickedKinds{false, true, false, false} << 200 << 0
+                                   << exercise::TickedKinds{false, true, false, false};
+        QTest::newRow("out of range") << "5"
+                                      << "11" << exercise::TickedKinds{true, false, false, true} << 10 << 10
                                       << exercise::TickedKinds{true, false, false, true};
-        QTest::newRow("no kind ticked: addition") << "50" << "0" << exercise::TickedKinds{false, false, false, false}
-                                                  << 50 << 0 << exercise::TickedKinds{true, false, false, false};
+        QTest::newRow("no kind ticked: addition") << "50"
+                                                  << "0" << exercise::TickedKinds{false, false, false, false} << 50 << 0
+                                                  << exercise::TickedKinds{true, false, false, false};
     }
     void settingsIntake()
     {
@@ -165,9 +169,8 @@ private slots:
     {
         game::Game game = afterIntake();
         ScriptedDraw script;
-        const game::NewTask next =
-            game::newTask(game, {QStringLiteral("9999"), QStringLiteral("10"), {true, false, false, false}},
-                          script.draw());
+        const game::NewTask next = game::newTask(
+            game, {QStringLiteral("9999"), QStringLiteral("10"), {true, false, false, false}}, script.draw());
         QVERIFY(!next.settingsTaken);
         QCOMPARE(script.asked, (std::vector<int>{4, 55, 55}));
         QCOMPARE(game.stand.Obergrenze, 200);
@@ -316,8 +319,10 @@ private slots:
             QCOMPARE(game.decorations[coveredAgain], Decoration::Tempo); // Random(10) = 4
         }
         // A right answer draws among the shown tiles, a covering draws the decoration.
-        QCOMPARE(script.asked, erfolg ? std::vector<int>{26} : coveredAgain >= 0 ? std::vector<int>{10}
-                                                                                : std::vector<int>{});
+        QCOMPARE(script.asked,
+                 erfolg                  ? std::vector<int>{26}
+                     : coveredAgain >= 0 ? std::vector<int>{10}
+                                         : std::vector<int>{});
     }
 
     // A whole game of right answers, every draw 0: addition of 1 + 1, and

@@ -179,7 +179,7 @@ private slots:
         GameWindow f;
         QWidget* control = f.control(field);
         if (control == f.HilfeM())
-            f.HilfeBBClick(f.HilfeBB());  // the help shown
+            f.HilfeBBClick(f.HilfeBB()); // the help shown
         clearField(control);
         QVERIFY(ui::requestFocus(control));
         QElapsedTimer took;
@@ -227,8 +227,8 @@ private slots:
         QTest::keyClick(f.TempoM(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(ui::requestFocus(f.newB()));
         f.enter();
-        QCOMPARE(f.game().stand.Obergrenze, 50);  // the first line only
-        QCOMPARE(f.game().stand.Tempo, 0);        // a tab is no number
+        QCOMPARE(f.game().stand.Obergrenze, 50); // the first line only
+        QCOMPARE(f.game().stand.Tempo, 0);       // a tab is no number
     }
 
     void droppingOnTheWindowDoesNothing()

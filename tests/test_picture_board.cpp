@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(f.Fotos(1).Titel, QStringLiteral(u"Altstadt im März"));
         f.waitForPhoto();
         QVERIFY(f.reporter.messages.isEmpty());
-        QVERIFY(f.KorrekturL()->caption().isEmpty());  // no "nicht gefunden!"
+        QVERIFY(f.KorrekturL()->caption().isEmpty()); // no "nicht gefunden!"
     }
 
     void scanTakesAtMostFifty()
@@ -232,9 +232,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(probe.FotoNr(), fotoNr);
         probe.KachelWechsel(true); // the first uncovered tile takes the photo
-        const QColor shown = replaced         ? QColor(Qt::green)
+        const QColor shown = replaced             ? QColor(Qt::green)
             : probe.Fotos(fotoNr).Name == "a.jpg" ? QColor(200, 30, 30)
-                                              : QColor(30, 30, 200);
+                                                  : QColor(30, 30, 200);
         const QColor pixel = probe.jpg()->picture().pixelColor(32, 24);
         QVERIFY2(coloursClose(pixel, shown, 7), qPrintable(pixel.name()));
     }
@@ -260,7 +260,7 @@ private slots:
         w.show();
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QVERIFY(probe.Kacheln(0));              // activated, the tiles shown
+        QVERIFY(probe.Kacheln(0));                // activated, the tiles shown
         QVERIFY(probe.jpg()->picture().isNull()); // the decode is still held back
         std::thread release([&held] {
             QThread::msleep(300);

@@ -39,7 +39,8 @@ public:
     void step(const QString& event)
     {
         // The placeholder's 40 signs before the first task, else a sign a star.
-        QCOMPARE(int(game_.ZeitL()->caption().size()), game_.game().stand.beforeFirstTask ? 40 : game_.game().stand.starRow);
+        QCOMPARE(int(game_.ZeitL()->caption().size()),
+                 game_.game().stand.beforeFirstTask ? 40 : game_.game().stand.starRow);
         for (int i = 0; i < board::tileCount; ++i)
             QVERIFY2(game_.Kacheln(i)->isVisibleTo(game_.GrafikP()) == game_.game().tiles[i],
                      qPrintable(event + QStringLiteral(": tile ") + QString::number(i)));

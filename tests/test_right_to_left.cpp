@@ -164,7 +164,8 @@ private slots:
         // schools read a task from the right, else left of it.
         const QString shown = f.AufgabeL()->text();
         const qsizetype first = shown.indexOf(task.at(0));
-        const bool right = xOfCharacter(f.AufgabeL(), int(first)) > xOfCharacter(f.AufgabeL(), int(shown.indexOf(u'=')));
+        const bool right = xOfCharacter(f.AufgabeL(), int(first))
+            > xOfCharacter(f.AufgabeL(), int(shown.indexOf(u'=')));
         QCOMPARE(right, fromTheRight);
         f.answer(QStringLiteral("x"));
         QCOMPARE(f.AnzahlL()->caption(), one);
@@ -184,7 +185,8 @@ private slots:
         QVERIFY2(stars > f.ZeitL()->width() / 2 && stars < f.ZeitL()->width(), qPrintable(QString::number(stars)));
         QTest::keyClick(f.LoesungE(), Qt::Key_7);
         const int typed = leftmostInk(f.LoesungE(), QColor(0, 0, 128));
-        QVERIFY2(typed > f.LoesungE()->width() / 2 && typed < f.LoesungE()->width(), qPrintable(QString::number(typed)));
+        QVERIFY2(typed > f.LoesungE()->width() / 2 && typed < f.LoesungE()->width(),
+                 qPrintable(QString::number(typed)));
     }
 };
 

@@ -240,7 +240,7 @@ private slots:
         const WindowProbe probe(w);
         w.show();
         QCoreApplication::processEvents();
-        QVERIFY(probe.Kacheln(0));            // activated
+        QVERIFY(probe.Kacheln(0));        // activated
         QVERIFY(w.windowIcon().isNull()); // and what comes after the first frame not yet done
         QTest::keyClick(probe.RechenartCB(0), Qt::Key_Space);
         QVERIFY(!probe.RechenartCB(0)->isChecked());
@@ -329,9 +329,9 @@ private slots:
             QTest::keyClick(f.focused(), Qt::Key_Tab);
             visited << f.focused();
         }
-        const QList<QWidget*> expected = {f.LoesungE(),       f.newB(),           f.EndeB(),          f.RechenartCB(0),
+        const QList<QWidget*> expected = {f.LoesungE(),     f.newB(),         f.EndeB(),        f.RechenartCB(0),
                                           f.RechenartCB(1), f.RechenartCB(2), f.RechenartCB(3), f.MaxM(),
-                                          f.TempoM(),         f.HilfeBB()};
+                                          f.TempoM(),       f.HilfeBB()};
         QCOMPARE(visited, expected);
         QTest::keyClick(f.focused(), Qt::Key_Tab);
         QCOMPARE(f.focused(), f.LoesungE()); // HilfeM and Ende2B are hidden

@@ -15,7 +15,7 @@ void startTaskWithPace(GameWindow& f, int pace, int phase)
     f.enter();
     f.game().stand.SternTakt = pace;
     f.game().stand.Ticks = phase;
-    emit f.Timer1()->timeout();  // nothing has passed: the clock plans anew for the changed pace
+    emit f.Timer1()->timeout(); // nothing has passed: the clock plans anew for the changed pace
 }
 
 // Ticks until the check of a time-out has run; returns how many ticks it took.
@@ -63,14 +63,14 @@ private slots:
     void timerSleepsWhileNothingIsDue()
     {
         GameWindow f;
-        QVERIFY(!f.Timer1()->armedFor());  // settings shown
+        QVERIFY(!f.Timer1()->armedFor()); // settings shown
         f.TempoM()->setPlainText(QStringLiteral("0"));
         f.enter();
-        QVERIFY(!f.Timer1()->armedFor());  // a task waits at tempo 0
+        QVERIFY(!f.Timer1()->armedFor()); // a task waits at tempo 0
         GameWindow g;
         g.enter();
         g.answer(QString::number(g.game().stand.Ergebnis));
-        QVERIFY(!g.Timer1()->armedFor());  // answered right
+        QVERIFY(!g.Timer1()->armedFor()); // answered right
     }
 
     // While a row grows the timer is armed for the next star's tick exactly.
@@ -136,7 +136,7 @@ private slots:
         GameWindow f;
         startTaskWithPace(f, 6, 0);
         f.ticks(5);
-        const auto due = *f.Timer1()->armedFor();  // the first star, tick 6
+        const auto due = *f.Timer1()->armedFor(); // the first star, tick 6
         f.clock.set(due + std::chrono::milliseconds(40));
         emit f.Timer1()->timeout();
         QCOMPARE(f.ZeitL()->caption().size(), 1);

@@ -5,7 +5,7 @@
 
 GameWindow::GameWindow(std::uint32_t seed, ui::Sound* beeps)
     : window(std::make_unique<app::TZahlomatF>(
-          app::Services{beeps ? beeps : &sound, &reporter, {{}, [this] { ++decoded; }}, &clock, &draws}))
+        app::Services{beeps ? beeps : &sound, &reporter, {{}, [this] { ++decoded; }}, &clock, &draws}))
 {
     attach(*window);
     clock.advance(std::chrono::milliseconds(990));

@@ -10,7 +10,10 @@
 
 class WindowProbe {
 public:
-    explicit WindowProbe(app::TZahlomatF& window) : window_(&window) {}
+    explicit WindowProbe(app::TZahlomatF& window)
+        : window_(&window)
+    {
+    }
 
     ui::Panel* ArbeitsP() const { return window_->ArbeitsP; }
     ui::Label* PlusL() const { return window_->PlusL; }
