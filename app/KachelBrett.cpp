@@ -34,7 +34,7 @@ void TZahlomatF::KachelnAnlegen()
         QPalette palette = picture->palette();
         palette.setColor(QPalette::Window, clWhite); // a property only: the box paints nothing of its own
         picture->setPalette(palette);
-        ui::place(picture, {1, 1, 240, 72});
+        ui::place(picture, {1, 1, board::tileWidth - 2, board::tileHeight - 2});
         picture->show(); // children made after the window is shown stay hidden otherwise
     }
 }

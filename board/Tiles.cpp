@@ -41,8 +41,9 @@ int nthShownTile(const ShownTiles& shown, int c)
 
 int tileToCoverAgain(const ShownTiles& shown)
 {
-    // With at most 25 shown, at least 11 are hidden and only ten are middle tiles.
-    if (countShown(shown) >= 26)
+    // With fewer shown than the outer tiles (26), more are hidden than the
+    // middle ones (10): an outer tile is uncovered.
+    if (countShown(shown) >= countShown(startingTiles()))
         return -1;
     for (int nr = 0; nr < tileCount; ++nr) {
         if (!shown[nr] && !isMiddleTile(nr))
