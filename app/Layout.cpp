@@ -149,7 +149,7 @@ void TZahlomatF::buildLayout()
     ui::setColor(this, clNavy);
     ui::setFont(this, {Face::TimesNewRoman, 16, clBlack});
 
-    const QRect picturePanel{7, 6, 968, 666};
+    const QRect picturePanel{QPoint(7, 6), board::boardSize};
     GrafikP = panel(this, "GrafikP", picturePanel, clBtnFace());
     jpg = place(new ui::Image(GrafikP), "jpg", {4, 3, 960, 660});
     Ende2B = button(GrafikP, "Ende2B", {800, 608, 153, 41},
@@ -164,8 +164,7 @@ void TZahlomatF::buildLayout()
     jpgTitelP->hide();
 
     // The work panel lies over the board where the board's rules expect it.
-    game_.finale.workPanel = board::workPanelOnBoard.translated(picturePanel.topLeft());
-    ArbeitsP = panel(this, "ArbeitsP", game_.finale.workPanel, clNavy);
+    ArbeitsP = panel(this, "ArbeitsP", board::workPanelOnBoard.translated(picturePanel.topLeft()), clNavy);
     const FontSpec small13{Face::TimesNewRoman, 13, clSilver};
     const FontSpec small12{Face::TimesNewRoman, 12, clSilver};
     versionsL = label(ArbeitsP, "versionsL", {16, 8, 57, 17}, QStringLiteral("versionsL"), {Qt::AlignHCenter, small13});
@@ -217,7 +216,6 @@ void TZahlomatF::buildLayout()
                     //: Button CheckB, 113 x 49 px, Times New Roman 16 px: checks the answer. The help and the
                     //: prompt "Tippe die Lösung ein ..." name it.
                     QCoreApplication::translate("Window", "Check"));
-    CheckB->setEnabled(false);
     EndeB = button(ArbeitsP, "EndeB", {408, 328, 113, 49},
                    //: Button EndeB, 113 x 49 px, Times New Roman 16 px: ends the program.
                    QCoreApplication::translate("Window", "Ende"));
@@ -262,9 +260,9 @@ void TZahlomatF::buildLayout()
     UpDown1 = place(new ui::UpDown(VorgabenP, MaxM, range.lowest, range.highest, 200, shownDigits()), "UpDown1",
                     {185, 56, 25, 57});
     TempoM = memo(VorgabenP, "TempoM", {120, 136, 65, 57}, QStringLiteral("2"), Qt::AlignHCenter, memoFont);
-    const exercise::SettingRange& tempos = exercise::tempos;
-    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, tempos.lowest, tempos.highest, 2, shownDigits()), "UpDown2",
-                    {185, 136, 25, 57});
+    const exercise::SettingRange& tempoRange = exercise::tempos;
+    UpDown2 = place(new ui::UpDown(VorgabenP, TempoM, tempoRange.lowest, tempoRange.highest, 2, shownDigits()),
+                    "UpDown2", {185, 136, 25, 57});
 
     HilfeBB = button(ArbeitsP, "HilfeBB", {280, 328, 113, 49},
                      //: Button HilfeBB, 113 x 49 px less its "?" glyph, Times New Roman 16 px: shows and hides the

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// The end of the game: the end panel, the OK sound, and the clock starts the
-// finale. The end panel shows whether the game has ended.
+// The end of the game shown: the photo whole, no new task, the end panel and
+// the OK sound; the clock then starts the finale. The end panel shows
+// whether the game has ended.
 #include "app/TZahlomatF.h"
 
 namespace app {
-
-void TZahlomatF::SpielEnde()
-{
-    game::SpielEnde(game_);
-    showEnd();
-}
 
 void TZahlomatF::showEnd()
 {

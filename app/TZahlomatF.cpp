@@ -9,6 +9,7 @@
 #include "game/Life.h"
 #include "ui/Application.h"
 #include "ui/DeferredLook.h"
+#include "ui/LayoutScale.h"
 
 namespace app {
 
@@ -120,7 +121,7 @@ void TZahlomatF::FormCreate(QObject*)
     draws_->randomize();
     FotosSuchen();
     AufgabeL->setCaption(QString());
-    game::create(game_);
+    game::create(game_, ui::layoutGeometry(ArbeitsP));
     CheckB->setEnabled(game_.offers.check);
 }
 

@@ -115,7 +115,6 @@ private:
     void CheckBClick(QObject* Sender);
     void LoesungEKeyDown(QObject* Sender, unsigned short& Key, Qt::KeyboardModifiers Shift);
     game::SettingsAsTyped settingsAsTyped() const;
-    void VorgabenUebernehmen();
 
     // Picture board
     void FotosSuchen();
@@ -126,7 +125,6 @@ private:
 
     // Clock and finale
     void Timer1Timer(QObject* Sender);
-    void SpielEnde();
 
     game::Game game_;
     std::array<ui::Panel*, board::tileCount> Kacheln{};
@@ -161,7 +159,8 @@ private:
     void showHelp();
     void showWorkPanel();
     void showQuitButton();
-    // What a change of the board, the end and a finale step show.
+    // What the settings taken, a change of the board, the end and a finale step show.
+    void showSettings();
     void showTileChange(const game::TileChange& change);
     void showEnd();
     void showFinaleStep(const game::FinaleStep& step);

@@ -4,17 +4,19 @@
 
 #include "app/TZahlomatF.h"
 #include "app/Texts.h"
+#include "game/Life.h"
 #include "ui/Look.h"
 
 namespace app {
 
 void TZahlomatF::newBClick(QObject*)
 {
-    const game::NewTask next = game::newTask(game_, settingsAsTyped(), draw_);
+    game::hideHelp(game_);
     showHelp();
     loadLogos(); // an Enter right after the start may come before them
-    if (next.settingsTaken)
-        VorgabenUebernehmen();
+    if (game::VorgabenUebernehmen(game_, settingsAsTyped(), draw_))
+        showSettings();
+    const game::NewTask next = game::newTask(game_, draw_);
     showStarRow();
     KorrekturL->show();
     LoesungE->setReadOnly(!game_.offers.answerOpen);

@@ -19,9 +19,9 @@ struct SettingRange {
 constexpr SettingRange rangeBounds{10, 9999, 200};
 constexpr SettingRange tempos{0, 10, 0};
 
-// Not a number gives 200; then clamped to 10 ... 9999.
+// The line's number within rangeBounds, or its notANumber.
 std::int32_t rangeBoundFromLine(const QString& line);
-// Not a number gives 0; then clamped to 0 ... 10.
+// The line's number within tempos, or its notANumber.
 std::int32_t tempoFromLine(const QString& line);
 
 // Ticked kinds in the order addition, subtraction, multiplication, division.

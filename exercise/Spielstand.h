@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The game state: one instance for the life of the window, from the first
-// task to the end of the game. Nothing of it is saved.
+// The exercise's part of the game state (game::Game holds it): the task,
+// the counters, the settings taken, the clock's counter and the star row.
 #include <QString>
 #include <cstdint>
 
@@ -14,7 +14,7 @@ struct Spielstand {
     Kind Rechenart = Kind::Addition;
     std::uint8_t Erfolge = 0;  // right answers, wraps from 255 to 0
     std::uint8_t Versuche = 0; // checks, wraps from 255 to 0
-    std::uint8_t Stufe = 0;    // Versuche div 3 at the last task
+    std::uint8_t Stufe = 0;    // the level of the last task (exercise::levelAfter)
     std::int32_t Zahl1 = 0;
     std::int32_t Zahl2 = 0;
     std::int32_t Ergebnis = 0;

@@ -2,15 +2,16 @@
 #include "game/Exercise.h"
 
 #include "game/Board.h"
+#include "game/Life.h"
 
 namespace game {
 
-namespace {
-
-// The range and the tempo as typed; the kinds as ticked, addition when no other is.
-void takeSettings(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw)
+bool VorgabenUebernehmen(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw)
 {
+    game.ticked = settings.ticked;
     exercise::Spielstand& stand = game.stand;
+    if (stand.Versuche != 0)
+        return false;
     stand.Obergrenze = exercise::rangeBoundFromLine(settings.rangeLine);
     stand.Tempo = exercise::tempoFromLine(settings.tempoLine);
     // With no kind but addition ticked, addition is.
@@ -21,20 +22,13 @@ void takeSettings(Game& game, const SettingsAsTyped& settings, const exercise::D
         game.ticked[int(exercise::Kind::Addition)] = true;
     stand.TypenText = exercise::kindsSummary(game.ticked);
     decorateAllTiles(game, draw);
+    return true;
 }
 
-} // namespace
-
-NewTask newTask(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw)
+NewTask newTask(Game& game, const exercise::Draw& draw)
 {
     NewTask next;
     exercise::Spielstand& stand = game.stand;
-    game.helpShown = false;
-    game.ticked = settings.ticked;
-    if (stand.Versuche == 0) {
-        takeSettings(game, settings, draw);
-        next.settingsTaken = true;
-    }
     stand.beforeFirstTask = false;
     stand.starRow = 0;
     stand.ZeitLaeuft = true;
@@ -57,7 +51,7 @@ NewTask newTask(Game& game, const SettingsAsTyped& settings, const exercise::Dra
 Checked check(Game& game, QString typed)
 {
     exercise::Spielstand& stand = game.stand;
-    game.helpShown = false;
+    hideHelp(game);
     stand.ZeitLaeuft = false;
     ++stand.Versuche;
     exercise::LeerzeichenEntfernen(typed);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #pragma once
-// The exercise's transitions: a new task, with the settings taken at the
-// first, and the check of its answer (typed, or the time being up). Each
+// The exercise's transitions: the settings taken at the first task, a new
+// task, and the check of its answer (typed, or the time being up). Each
 // changes the game and says what changed; the window then shows it.
 //
-//   const game::NewTask next = game::newTask(game, settingsAsTyped, draw);
+//   if (game::VorgabenUebernehmen(game, settingsAsTyped, draw)) ...
+//   const game::NewTask next = game::newTask(game, draw);
 //   const game::Checked checked = game::check(game, LoesungE->text());
 #include <QString>
 
@@ -21,20 +22,22 @@ struct SettingsAsTyped {
     exercise::TickedKinds ticked{};
 };
 
+// Before each new task: the kinds in force are those ticked (the boxes can
+// change until the settings are taken). When no check is counted (the first
+// task, or the checks wrapped to 0) the settings are taken too: range and
+// tempo, addition when no other kind is ticked, and a decoration for every
+// tile, drawn in tile order. Whether they were taken.
+bool VorgabenUebernehmen(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw);
+
 struct NewTask {
-    // At the first task (and when the checks wrap to 0): range, tempo, the
-    // kinds, addition when no other is ticked, and a decoration for every
-    // tile, drawn in tile order.
-    bool settingsTaken = false;
     exercise::Task task;
     bool ended = false; // no tile was left to uncover: the game ends here
 };
 
-// The help hidden; the settings taken when no check is counted; the next
-// task of a kind ticked (the boxes can change only until the settings are
-// taken) at the level the checks so far have reached, with its pace of
-// stars; the star row empty, the time running, the answer open.
-NewTask newTask(Game& game, const SettingsAsTyped& settings, const exercise::Draw& draw);
+// The next task of a kind in force at the level the checks so far have
+// reached, with its pace of stars; the star row empty, the time running,
+// the answer open.
+NewTask newTask(Game& game, const exercise::Draw& draw);
 
 struct Checked {
     exercise::Outcome outcome;

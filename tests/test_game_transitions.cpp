@@ -35,13 +35,28 @@ struct ScriptedDraw {
     }
 };
 
+const QRect workPanel{207, 140, 552, 386};
+
 // A game as the window starts it.
 game::Game started()
 {
     game::Game game;
-    game::create(game);
+    game::create(game, workPanel);
     game::activate(game);
     return game;
+}
+
+// "neue Aufgabe" as the window runs it: the settings (taken when due), then the task.
+struct Next {
+    bool settingsTaken;
+    exercise::Task task;
+    bool ended;
+};
+Next nextTask(game::Game& game, const game::SettingsAsTyped& settings, const exercise::Draw& draw)
+{
+    const bool taken = game::VorgabenUebernehmen(game, settings, draw);
+    const game::NewTask next = game::newTask(game, draw);
+    return {taken, next.task, next.ended};
 }
 
 // A game past its first check, range 200 and tempo 2, addition in force.
@@ -59,7 +74,8 @@ game::Game afterIntake()
 game::Game withTask()
 {
     game::Game game = afterIntake();
-    game.stand.Versuche = 0;
+    game.stand.Zahl1 = 17;
+    game.stand.Zahl2 = 25;
     game.stand.Ergebnis = 42;
     game.stand.beforeFirstTask = false;
     game.stand.ZeitLaeuft = true;
@@ -78,9 +94,23 @@ Q_DECLARE_METATYPE(exercise::TickedKinds)
 class GameTransitionsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The creation and the activation start a game afresh, whatever the state held.
     void startOffersANewTaskOnly()
     {
-        const game::Game game = started();
+        game::Game game;
+        game.stand.Versuche = 5;
+        game.stand.Erfolge = 3;
+        game.stand.Stufe = 1;
+        game.stand.ZeitLaeuft = true;
+        game.offers.check = true;
+        game.end.over = true;
+        game::create(game, workPanel);
+        game::activate(game);
+        QCOMPARE(int(game.stand.Versuche), 0);
+        QCOMPARE(int(game.stand.Erfolge), 0);
+        QCOMPARE(int(game.stand.Stufe), 0);
+        QVERIFY(!game.stand.ZeitLaeuft);
+        QCOMPARE(game.finale.workPanel, workPanel);
         QVERIFY(game.offers.newTask);
         QVERIFY(!game.offers.check);
         QVERIFY(game.offers.answerOpen); // Enter before the first task is a check, the time up
@@ -101,8 +131,8 @@ private slots:
         for (const int d : {3, 0, 16, 24})
             draws.push_back(d);
         ScriptedDraw script{draws, {}};
-        const game::NewTask next = game::newTask(
-            game, {QStringLiteral("200"), QStringLiteral("2"), {true, true, false, false}}, script.draw());
+        const Next next = nextTask(game, {QStringLiteral("200"), QStringLiteral("2"), {true, true, false, false}},
+                                   script.draw());
         std::vector<int> asked(36, 10);
         // Division is not ticked: drawn again. Addition in a span of 110: 1 + 16 and 1 + 24.
         asked.insert(asked.end(), {4, 4, 55, 55});
@@ -158,7 +188,7 @@ private slots:
         QFETCH(exercise::TickedKinds, inForce);
         game::Game game = started();
         // Every number in turn, so that any kind in force comes up.
-        game::newTask(game, {range, tempo, ticked}, [n = 0](int k) mutable { return k > 0 ? n++ % k : 0; });
+        nextTask(game, {range, tempo, ticked}, [n = 0](int k) mutable { return k > 0 ? n++ % k : 0; });
         QCOMPARE(game.stand.Obergrenze, bound);
         QCOMPARE(game.stand.Tempo, tempoTaken);
         QCOMPARE(game.ticked, inForce);
@@ -169,8 +199,8 @@ private slots:
     {
         game::Game game = afterIntake();
         ScriptedDraw script;
-        const game::NewTask next = game::newTask(
-            game, {QStringLiteral("9999"), QStringLiteral("10"), {true, false, false, false}}, script.draw());
+        const Next next = nextTask(game, {QStringLiteral("9999"), QStringLiteral("10"), {true, false, false, false}},
+                                   script.draw());
         QVERIFY(!next.settingsTaken);
         QCOMPARE(script.asked, (std::vector<int>{4, 55, 55}));
         QCOMPARE(game.stand.Obergrenze, 200);
@@ -184,8 +214,8 @@ private slots:
         game::Game game = started();
         QCOMPARE(game::check(game, QStringLiteral("5")).outcome, Outcome::TimeOut);
         ScriptedDraw script{{2}, {}};
-        const game::NewTask next = game::newTask(
-            game, {QStringLiteral("200"), QStringLiteral("2"), {false, false, true, false}}, script.draw());
+        const Next next = nextTask(game, {QStringLiteral("200"), QStringLiteral("2"), {false, false, true, false}},
+                                   script.draw());
         QVERIFY(!next.settingsTaken);
         QCOMPARE(game.stand.Rechenart, Kind::Multiplication);
         QCOMPARE(game.stand.Obergrenze, 0);
@@ -210,7 +240,7 @@ private slots:
         game::Game game = afterIntake();
         game.stand.Versuche = std::uint8_t(checks);
         ScriptedDraw script;
-        game::newTask(game, untouched, script.draw());
+        nextTask(game, untouched, script.draw());
         QCOMPARE(int(game.stand.Stufe), level);
         QCOMPARE(script.asked, (std::vector<int>{4, half, half}));
     }
@@ -248,7 +278,7 @@ private slots:
         game.stand.starRow = starRow;
         game.helpShown = true;
         QCOMPARE(game::check(game, typed).outcome, outcome);
-        QCOMPARE(int(game.stand.Versuche), 1);
+        QCOMPARE(int(game.stand.Versuche), 2);
         QCOMPARE(int(game.stand.Erfolge), successes);
         QCOMPARE(game.stand.starRow, starsAfter);
         QCOMPARE(game.stand.ZeitLaeuft, timeRuns);
@@ -265,7 +295,7 @@ private slots:
         game::Game game = withTask();
         QCOMPARE(game::check(game, QStringLiteral("24")).outcome, Outcome::Wrong);
         QCOMPARE(game::check(game, QStringLiteral("42")).outcome, Outcome::Right);
-        QCOMPARE(int(game.stand.Versuche), 2);
+        QCOMPARE(int(game.stand.Versuche), 3);
         QCOMPARE(int(game.stand.Erfolge), 1);
     }
 
@@ -280,26 +310,30 @@ private slots:
     }
 
     // A right answer uncovers the drawn one of the shown tiles; a wrong one
-    // covers the lowest uncovered outer tile again, once at most 25 show.
+    // covers the lowest uncovered outer tile again, once fewer than the 26
+    // outer tiles show, and draws its decoration.
     void tileChanges_data()
     {
         QTest::addColumn<bool>("erfolg");
         QTest::addColumn<QList<int>>("uncoveredBefore");
         QTest::addColumn<int>("drawn");
+        QTest::addColumn<QList<int>>("asked");
         QTest::addColumn<int>("uncovered");
         QTest::addColumn<int>("coveredAgain");
         QTest::addColumn<int>("shownAfter");
-        QTest::newRow("right, the first shown") << true << QList<int>{} << 0 << 0 << -1 << 25;
-        QTest::newRow("right, the tenth shown") << true << QList<int>{} << 9 << 11 << -1 << 25;
-        QTest::newRow("right, the last shown") << true << QList<int>{} << 25 << 35 << -1 << 25;
-        QTest::newRow("wrong, all 26 shown") << false << QList<int>{} << 0 << -1 << -1 << 26;
-        QTest::newRow("wrong, two uncovered") << false << QList<int>{20, 3} << 4 << -1 << 3 << 25;
+        QTest::newRow("right, the first shown") << true << QList<int>{} << 0 << QList<int>{26} << 0 << -1 << 25;
+        QTest::newRow("right, the tenth shown") << true << QList<int>{} << 9 << QList<int>{26} << 11 << -1 << 25;
+        QTest::newRow("right, the last shown") << true << QList<int>{} << 25 << QList<int>{26} << 35 << -1 << 25;
+        QTest::newRow("right, one of 24 shown") << true << QList<int>{0, 1} << 0 << QList<int>{24} << 2 << -1 << 23;
+        QTest::newRow("wrong, all 26 shown") << false << QList<int>{} << 0 << QList<int>{} << -1 << -1 << 26;
+        QTest::newRow("wrong, two uncovered") << false << QList<int>{20, 3} << 4 << QList<int>{10} << -1 << 3 << 25;
     }
     void tileChanges()
     {
         QFETCH(bool, erfolg);
         QFETCH(QList<int>, uncoveredBefore);
         QFETCH(int, drawn);
+        QFETCH(QList<int>, asked);
         QFETCH(int, uncovered);
         QFETCH(int, coveredAgain);
         QFETCH(int, shownAfter);
@@ -308,6 +342,7 @@ private slots:
             game.tiles[nr] = false;
         ScriptedDraw script{{drawn}, {}};
         const game::TileChange change = game::KachelWechsel(game, erfolg, script.draw());
+        QCOMPARE(QList<int>(script.asked.begin(), script.asked.end()), asked);
         QCOMPARE(change.uncovered, uncovered);
         QCOMPARE(change.coveredAgain, coveredAgain);
         QVERIFY(!change.ended);
@@ -318,11 +353,6 @@ private slots:
             QVERIFY(game.tiles[coveredAgain]);
             QCOMPARE(game.decorations[coveredAgain], Decoration::Tempo); // Random(10) = 4
         }
-        // A right answer draws among the shown tiles, a covering draws the decoration.
-        QCOMPARE(script.asked,
-                 erfolg                  ? std::vector<int>{26}
-                     : coveredAgain >= 0 ? std::vector<int>{10}
-                                         : std::vector<int>{});
     }
 
     // A whole game of right answers, every draw 0: addition of 1 + 1, and
@@ -334,7 +364,7 @@ private slots:
         game::Game game = started();
         ScriptedDraw script;
         for (int answer = 1; answer <= 26; ++answer) {
-            QVERIFY(!game::newTask(game, untouched, script.draw()).ended);
+            QVERIFY(!nextTask(game, untouched, script.draw()).ended);
             QCOMPARE(game::check(game, QStringLiteral("2")).outcome, Outcome::Right);
             const game::TileChange change = game::KachelWechsel(game, true, script.draw());
             QVERIFY(change.uncovered >= 0 && !change.ended);
@@ -344,13 +374,31 @@ private slots:
         game::Game ending = game;
         QVERIFY(game::KachelWechsel(ending, true, script.draw()).ended);
         QVERIFY(ending.end.over);
-        const game::NewTask last = game::newTask(game, untouched, script.draw());
+        game::passTicks(game, 123);
+        const Next last = nextTask(game, untouched, script.draw());
         QVERIFY(last.ended);
         QVERIFY(game.end.over);
         QVERIFY(!game.offers.newTask);
         QCOMPARE(game.stand.Ticks, 0);
         QCOMPARE(game.stand.Tempo, 0);
         QCOMPARE(int(game.stand.Erfolge), 26);
+    }
+
+    // After 256 checks the counter is 0 again and the settings are taken
+    // anew, the tempo as typed; with no tile left the task then ends the
+    // game, and the tempo with it.
+    void theIntakeAfterTheChecksWrapEndsAGameWithoutTiles()
+    {
+        game::Game game = withTask();
+        game.tiles = {};
+        game.stand.Versuche = 0;
+        ScriptedDraw script;
+        QVERIFY(game::VorgabenUebernehmen(game, untouched, script.draw()));
+        QCOMPARE(game.stand.Tempo, 2);
+        QVERIFY(!game.end.over);
+        QVERIFY(game::newTask(game, script.draw()).ended);
+        QVERIFY(game.end.over);
+        QCOMPARE(game.stand.Tempo, 0);
     }
 
     void ticks_data()
@@ -455,9 +503,11 @@ private slots:
         QVERIFY(game::toggleHelp(game));
         QVERIFY(!game::toggleHelp(game));
         QVERIFY(game::toggleHelp(game));
-        ScriptedDraw script;
-        game::newTask(game, untouched, script.draw());
-        QVERIFY(!game.helpShown); // a new task hides it
+        game::check(game, QStringLiteral("42"));
+        QVERIFY(!game.helpShown); // a check hides it
+        QVERIFY(game::toggleHelp(game));
+        game::hideHelp(game); // as "neue Aufgabe" does first
+        QVERIFY(!game.helpShown);
     }
 };
 

@@ -450,7 +450,7 @@ private slots:
         f.game().stand.TypenText = QStringLiteral("Typ(en):  +  : ");
         f.Kacheln(5)->setCaption(QStringLiteral("vorher")); // wiped by the decoration
         f.draws.script = {r};
-        f.KachelBeschriften(5);
+        f.decorateTile(5);
         const ui::Panel* tile = f.Kacheln(5);
         QCOMPARE(tile->caption(), caption);
         QCOMPARE(ui::fontColor(tile), ink);

@@ -18,13 +18,15 @@ struct ScriptableDraws : game::RandomDraws {
             return RandomDraws::operator()(range);
         const int n = script.front();
         script.pop_front();
-        if (n < 0 || (range > 0 && n >= range))
+        if (!fits(n, range))
             qFatal("the script draws %d from a range of %d", n, range);
         return n;
     }
     std::optional<int> foresee(int range) const override
     {
-        return script.empty() ? RandomDraws::foresee(range) : std::optional<int>(script.front());
+        if (script.empty())
+            return RandomDraws::foresee(range);
+        return fits(script.front(), range) ? std::optional<int>(script.front()) : std::nullopt;
     }
 
     // The first task's draws: a decoration for each tile (Random(10) = 9,
@@ -36,4 +38,8 @@ struct ScriptableDraws : game::RandomDraws {
     }
 
     std::deque<int> script;
+
+private:
+    // Random(range) is 0 to range - 1, and Random(0) is 0.
+    static bool fits(int n, int range) { return n == 0 || (n > 0 && n < range); }
 };

@@ -74,17 +74,23 @@ public:
     void CheckBClick(QObject* sender) const { window_->CheckBClick(sender); }
     void Timer1Timer(QObject* sender) const { window_->Timer1Timer(sender); }
     void HilfeBBClick(QObject* sender) const { window_->HilfeBBClick(sender); }
-    void SpielEnde() const { window_->SpielEnde(); }
+    // The game ended, as a right answer with no tile left ends it, and shown.
+    void SpielEnde() const
+    {
+        game::SpielEnde(window_->game_);
+        window_->showEnd();
+    }
     void KachelWechsel(bool erfolg) const { window_->KachelWechsel(erfolg); }
-    // A decoration drawn for the tile, and shown.
-    void KachelBeschriften(std::uint8_t nr) const
+    // A decoration drawn for the tile, as a wrong answer draws it, and shown.
+    void decorateTile(std::uint8_t nr) const
     {
         game::decorateTile(window_->game_, nr, window_->draw_);
         window_->KachelBeschriften(nr);
     }
     int KachelnZaehlen() const { return game::KachelnZaehlen(window_->game_); }
     int ZufallsKachel() const { return game::ZufallsKachel(window_->game_, window_->draw_); }
-    // A star grown, or a tile uncovered, as the clock or a right answer would, and shown.
+    // A star grown, or a tile uncovered, as the clock or a right answer
+    // would, and shown: the steps a test sets a game up by.
     void addStar() const
     {
         ++window_->game_.stand.starRow;

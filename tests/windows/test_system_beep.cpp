@@ -39,13 +39,13 @@ private slots:
         ui::SystemBeep beep(hear);
         GameWindow f(1, &beep);
         if (outcome == "end") {
-            f->SpielEnde();
+            f.SpielEnde();
         } else {
             f.enter();  // the first task
             if (outcome == "time-out")
-                f.ticks(37 * f->game.SternTakt);
+                f.ticks(37 * f.game().stand.SternTakt);
             else
-                f.answer(QString::number(f->game.Ergebnis + (outcome == "right" ? 0 : 1)));
+                f.answer(QString::number(f.game().stand.Ergebnis + (outcome == "right" ? 0 : 1)));
         }
         QCOMPARE(heard, std::vector<unsigned>{type});
         QVERIFY(f.sound.beeps.empty());

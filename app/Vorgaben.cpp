@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
-// The settings intake at the first task: range, tempo and kinds of arithmetic
-// as the user left them, and what the game took of them shown.
+// The settings as the user left them (range, tempo and kinds of arithmetic),
+// and what the game took of them at the first task, shown.
 #include "app/TZahlomatF.h"
 #include "ui/LayoutScale.h"
 
@@ -14,7 +14,7 @@ game::SettingsAsTyped TZahlomatF::settingsAsTyped() const
     return settings;
 }
 
-void TZahlomatF::VorgabenUebernehmen()
+void TZahlomatF::showSettings()
 {
     QFont font = AufgabeL->font();
     font.setPixelSize(exercise::taskFontPixels(game_.stand.Obergrenze));
