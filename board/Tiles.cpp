@@ -43,7 +43,8 @@ int tileToCoverAgain(const ShownTiles& shown)
 {
     // With fewer shown than the outer tiles (26), more are hidden than the
     // middle ones (10): an outer tile is uncovered.
-    if (countShown(shown) >= countShown(startingTiles()))
+    static const int outerTiles = countShown(startingTiles());
+    if (countShown(shown) >= outerTiles)
         return -1;
     for (int nr = 0; nr < tileCount; ++nr) {
         if (!shown[nr] && !isMiddleTile(nr))

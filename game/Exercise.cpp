@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Zahlomat
 #include "game/Exercise.h"
 
+#include <algorithm>
+
 #include "game/Board.h"
 #include "game/Life.h"
 
@@ -15,10 +17,7 @@ bool VorgabenUebernehmen(Game& game, const SettingsAsTyped& settings, const exer
     stand.Obergrenze = exercise::rangeBoundFromLine(settings.rangeLine);
     stand.Tempo = exercise::tempoFromLine(settings.tempoLine);
     // With no kind but addition ticked, addition is.
-    bool otherTicked = false;
-    for (int kind = 1; kind < exercise::kindCount; ++kind)
-        otherTicked = otherTicked || game.ticked[kind];
-    if (!otherTicked)
+    if (std::none_of(game.ticked.begin() + 1, game.ticked.end(), [](bool ticked) { return ticked; }))
         game.ticked[int(exercise::Kind::Addition)] = true;
     stand.TypenText = exercise::kindsSummary(game.ticked);
     decorateAllTiles(game, draw);
